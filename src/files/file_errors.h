@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace tg {
+
+// Action codes of DiskErrorPrompt.
+enum DiskErrorAction : int { kRetry = 0, kIgnore = 1, kGiveUp = 2, kOther = 3 };
+
+// Explains a file error of a save in a box and returns what the save should do. The boxes
+// that offer only OK also offer Cancel, so that a fault that persists can be abandoned.
+// closeAllFiles runs before the box of error 55.
+int DiskErrorPrompt(Dialogs& dialogs, int number, const std::function<void()>& closeAllFiles = {});
+
+// The text a reader shows for a file error while reading path.
+std::string ReaderMessage(int number, const std::string& path);
+void ShowReaderMessage(Dialogs& dialogs, int number, const std::string& path);
+
+// The message of a write that failed: the file, then the system's reason.
+void ShowWriteFailure(Dialogs& dialogs, const std::string& path, const std::string& reason);
+void ShowCreateFailure(Dialogs& dialogs, const std::string& path, const std::string& reason);
+
+}  // namespace tg

@@ -1,0 +1,101 @@
+#include "files/file_names.h"
+
+#include "platform/file_io.h"
+
+namespace tg {
+namespace {
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CutAtNul(const std::string& text) {
+    const auto nul = text.find('\0');
+    return nul == std::string::npos ? std::string() : text.substr(0, nul);
+}
+
+std::string ForceExtension(const std::string& name, const std::string& ext) {
+    return name.substr(0, name.find('.')) + ext;
+}
+
+void CheckFile(std::string& filepath, std::string& filetitle, const std::string& ext) {
+    filetitle = CutAtNul(filetitle);
+    filepath = CutAtNul(filepath);
+    if (filepath.empty() || filetitle.empty()) return;
+    filetitle = ForceExtension(filetitle, ext);
+    const auto slash = filepath.find_last_of('/');
+    const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+    filepath = filepath.substr(0, nameStart) + ForceExtension(filepath.substr(nameStart), ext);
+}
+
+FileDialogRequest PuzzleSaveDialogRequest(const std::string& startDir) {
+    return FileDialogRequest{.save = true,
+                             .title = "Save File As...",
+                             .filters = {{"CrossWord (*.TGP)", "*.TGP"}},
+                             .startDir = startDir,
+                             .mustExist = false,
+                             .confirmOverwrite = true,
+                             .defaultExt = "tgp"};
+}
+
+FileDialogRequest WordListDialogRequest(const std::string& startDir, bool open) {
+    return FileDialogRequest{.save = !open,
+                             .title = open ? "Open Words List File" : "Save Words List",
+                             .filters = {{"Words List (*.TGL)", "*.TGL"}},
+                             .startDir = startDir,
+                             .mustExist = false,
+                             .confirmOverwrite = false,
+                             .defaultExt = ""};
+}
+
+FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir) {
+    return FileDialogRequest{
+        .save = false,
+        .title = "Open Puzzle",
+        .filters = {{"Cross Word (*.tgp)", "*.TGP"}, {"Puzzle file(*.pzl)", "*.PZL"}},
+        .startDir = startDir,
+        .mustExist = true,
+        .confirmOverwrite = false,
+        .defaultExt = ""};
+}
+
+std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs, const FileDialogRequest& request,
+                                                  const std::string& ext) {
+    auto chosen = dialogs.ChooseFile(request);
+    if (!chosen) return std::nullopt;
+    // The dialog's buffers end the names with NUL characters.
+    FileChoice result{chosen->path + '\0', chosen->title + '\0'};
+    CheckFile(result.path, result.title, ext);
+    if (result.path != chosen->path && EqualIgnoringCase(result.path, chosen->path) &&
+        FileExists(chosen->path)) {
+        return chosen;
+    }
+    return result;
+}
+
+bool PuzzleSaveDialog(Dialogs& dialogs, const std::string& startDir, std::string& path) {
+    const auto chosen = ChooseFileWithExtension(dialogs, PuzzleSaveDialogRequest(startDir), ".tgp");
+    if (!chosen) return false;
+    path = chosen->path;
+    return true;
+}
+
+bool WordListDialog(Dialogs& dialogs, const std::string& startDir, std::string& path,
+                    std::string& title, bool open) {
+    const auto chosen =
+        ChooseFileWithExtension(dialogs, WordListDialogRequest(startDir, open), ".tgl");
+    if (!chosen) return false;
+    path = chosen->path;
+    title = chosen->title;
+    return true;
+}
+
+}  // namespace tg

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace tg {
+
+// The text before its first NUL character; empty when the text holds no NUL.
+std::string CutAtNul(const std::string& text);
+// The name with everything from its first period on replaced by ext; the name followed by
+// ext when it holds no period.
+std::string ForceExtension(const std::string& name, const std::string& ext);
+// Cleans up a chosen path and file title and forces the extension ext onto both; the
+// folders of the path stay as they are.
+void CheckFile(std::string& filepath, std::string& filetitle, const std::string& ext);
+
+FileDialogRequest PuzzleSaveDialogRequest(const std::string& startDir);
+FileDialogRequest WordListDialogRequest(const std::string& startDir, bool open);
+FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir);
+
+// Runs a dialog whose names get the extension ext forced. When the user picked an existing
+// file whose name differs from the forced one only in the case of the extension, the picked
+// name is kept, so that the file the user chose is the one used.
+std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs, const FileDialogRequest& request,
+                                                  const std::string& ext);
+
+// The save dialog of puzzles; true when the user chose a name, which is then in path.
+bool PuzzleSaveDialog(Dialogs& dialogs, const std::string& startDir, std::string& path);
+// The open (open true) or save dialog of word lists; true when the user chose a file.
+bool WordListDialog(Dialogs& dialogs, const std::string& startDir, std::string& path,
+                    std::string& title, bool open);
+
+}  // namespace tg

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/sorted_list.h"
+
+namespace tg {
+
+// Splits the text of a word list or settings file into fields: quoted fields run to the
+// next double quote, others to the next comma or line end with blanks trimmed; a comma or
+// a line end (CR LF, or a lone CR or LF) ends a field.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return pos_ >= bytes_.size(); }
+    // Reads the next field; false when nothing is left (input past end of file).
+    bool Next(std::string& field);
+
+private:
+    void SkipDelimiter();
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+struct WordPair {
+    std::string word;
+    std::string clue;
+};
+
+struct ParsedWordList {
+    std::vector<WordPair> pairs;  // the pairs read, up to a failure
+    int error = 0;                // 0, or 62 when the file ended inside a pair
+};
+
+ParsedWordList ParseWordList(std::string_view bytes);
+
+// The one-field-a-line layout: every word and every clue quoted on a line of its own, in
+// the order of the list.
+std::string FormatWordList(const ListItems& list, const std::vector<std::string>& clues);
+
+}  // namespace tg

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/puzzle.h"
+#include "model/sorted_list.h"
+#include "platform/dialogs.h"
+#include "platform/surface.h"
+
+namespace tg {
+
+inline constexpr const char* kPuzzleFullMessage = "The puzzle is full: it holds 149 words.";
+
+// The main window's state and the rules of its commands, without any widget. The window
+// turns widget events into calls of the handlers below and shows the state afterwards.
+// Texts of words, clues and the puzzle name are Latin-1 bytes.
+class MainForm {
+public:
+    MainForm(Dialogs& dialogs, Surface& grid);
+
+    Dialogs& dialogs;
+    Surface& grid;
+    // Shows or hides the hourglass pointer on the main window.
+    std::function<void(bool)> SetHourglass = [](bool) {};
+
+    // The puzzle and the main window's state.
+    Puzzle puzzle;
+    bool PuzzleChanged = false;
+    bool PuzzleSaved = false;
+    std::string PuzzlePath;
+    std::string PreviousPuzzlePath;
+    std::string SettingsPath;
+    std::string StartDir;
+    bool SkipPuzzleCheck = false;
+    bool ExitCancelled = false;
+
+    // State shared by all windows.
+    ListItems List1{true};   // the word list; ItemData indexes ListClues
+    ListItems List2{false};  // the search results; their clues are FoundClues by position
+    std::vector<std::string> ListClues;
+    int ClueCount = 0;
+    bool WordListChanged = false;
+    std::string WordListPath;
+    std::string WordFileTitle;
+    std::vector<std::string> FoundClues;
+    std::string SearchPattern = std::string(20, '*');
+    float GridSize = 350;
+    int BackgroundStyle = 2;
+    std::string DesignerName;
+    bool PrintConfirmed = false;
+
+    // What the window's controls show.
+    std::string Caption = "Tessagram";
+    std::string LblAcross = "20";
+    std::string LblDown = "15";
+    std::string LblDirect = "Across selected";
+    std::string ClueText;  // TxtClue; the window writes the user's edits back here
+    Colour ClueColor = kBlack;
+    std::string LblAnswerLen = "Word Length = ";
+    std::string PuzzleName;  // txtpuzzlenum; the window writes the user's edits back here
+    std::string LblWordFile;
+    bool PuzzleCommandsEnabled = false;
+    int List1Index = -1;  // selected item, -1 for none
+    int List2Index = -1;
+
+    // Start-up: defaults, the empty grid, the settings. currentDir is the folder current at
+    // start.
+    void Startup(const std::string& currentDir);
+    void NewPuzzle();
+
+    void ClickList1();
+    void ClickList2();
+    void DblClickList1();
+    void DblClickList2();
+    void PlaceWord(std::string word);
+    bool WordInUse(std::string_view word);
+    bool WordTooLong(std::string_view word);
+    bool LettersClash(std::string_view word);
+
+    void MouseUpGrid(double x, double y);
+    void UpdatePosition();
+    void DblClickGrid();
+    void KeyDown(int shiftMask);
+    void PuzzleNameKeyPress();
+    void ClickAcross();
+    void ClickDown();
+    void DeleteWord();
+
+    // Clue table: stores a clue at index n, enlarging the table in steps of ten.
+    void StoreClue(int n, std::string clue);
+
+private:
+    void ShowItemClue(const std::string& clue, const std::string& itemText);
+};
+
+}  // namespace tg

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/surface.h"
+
+namespace tg {
+
+inline constexpr int kColumns = 20;
+inline constexpr int kRows = 15;
+inline constexpr int kSquares = 300;
+inline constexpr int kSquareSide = 250;      // twips on screen
+inline constexpr int kWordTableSize = 151;   // entries of Words
+inline constexpr int kMaxPlacedWords = 149;  // what a puzzle file can hold with its trailer
+inline constexpr int kWordWidth = 20;
+inline constexpr int kClueWidth = 50;
+inline constexpr std::int16_t kTrue = -1;
+inline constexpr std::int16_t kFalse = 0;
+
+// Fixed-width text fields: cut to the width or padded on the right with blanks.
+template <std::size_t N>
+void StoreFixed(std::array<char, N>& field, std::string_view text) {
+    field.fill(' ');
+    const std::size_t n = text.size() < N ? text.size() : N;
+    for (std::size_t i = 0; i < n; ++i) field[i] = text[i];
+}
+
+std::string_view TrimRight(std::string_view text);
+std::string_view Trim(std::string_view text);
+
+struct GridCell {
+    float X = 0;
+    float Y = 0;
+    char Letter = ' ';
+};
+
+struct PuzzleWord {
+    std::int16_t Number = 0;
+    std::int16_t Across = 0;  // -1 Across, 0 Down; any value other than 0 reads as Across
+    std::array<std::uint8_t, 8> Reserved{};
+    std::array<char, kWordWidth> Word{};
+    std::array<char, kClueWidth> Clue{};
+    std::int16_t StartCell = 0;
+
+    bool IsAcross() const { return Across != 0; }
+    // The word without its trailing blanks (and without NUL padding of a never-used entry).
+    std::string_view WordText() const;
+    std::string_view ClueField() const { return {Clue.data(), Clue.size()}; }
+};
+
+// Cell arithmetic on square indexes 1 to 300.
+int CellRow(int n);
+int CellColumn(int n);
+inline int RoomAcross(int n) { return CellRow(n) * kColumns - n + 1; }
+inline int RoomDown(int n) { return 16 - CellRow(n); }
+inline int SquareAt(int row, int column) { return (row - 1) * kColumns + column; }
+// A square holds a letter when its Letter is one of the capitals A to Z.
+inline bool HoldsLetter(char letter) { return letter >= 'A' && letter <= 'Z'; }
+// Upper case of one Latin-1 character.
+char UpperCase(char c);
+
+// The grid, the placed words and the grid state that every command shares.
+struct Puzzle {
+    std::array<GridCell, kSquares + 1> Cells{};  // index 0 unused
+    std::array<PuzzleWord, kWordTableSize> Words{};
+    int WordCount = 0;
+    int CurCell = 1;
+    int PrevCell = 1;
+    bool AcrossOn = true;
+    bool DownOn = false;
+    Colour GridColor = kBlack;
+    int AcrossColMin = 0;
+    int AcrossColMax = 0;
+    int DownRowMin = 0;
+    int DownRowMax = 0;
+
+    // The index of the first word of the selected direction that starts at CurCell, or -1.
+    int WordAtCursor() const;
+};
+
+}  // namespace tg

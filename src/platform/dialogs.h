@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+// Message box styles: buttons + icon + default button, added together.
+enum MessageStyle : int {
+    kOkOnly = 0,
+    kOkCancel = 1,
+    kYesNoCancel = 3,
+    kYesNo = 4,
+    kIconCritical = 16,
+    kIconQuestion = 32,
+    kIconExclamation = 48,
+    kDefaultButton2 = 256,
+};
+
+// Answers of a message box.
+enum MessageAnswer : int {
+    kAnswerOk = 1,
+    kAnswerCancel = 2,
+    kAnswerAbort = 3,
+    kAnswerRetry = 4,
+    kAnswerIgnore = 5,
+    kAnswerYes = 6,
+    kAnswerNo = 7,
+};
+
+inline constexpr const char* kAppTitle = "TESSAGRAM";
+
+// One entry of a file dialog's filter list, e.g. {"Words List (*.TGL)", "*.TGL"}.
+struct FileFilter {
+    std::string description;
+    std::string pattern;
+    bool operator==(const FileFilter&) const = default;
+};
+
+struct FileDialogRequest {
+    bool save = false;             // a save dialog, else an open dialog
+    std::string title;
+    std::vector<FileFilter> filters;
+    std::string startDir;
+    bool mustExist = false;        // the chosen file must exist
+    bool confirmOverwrite = false; // ask before an existing file is replaced
+    std::string defaultExt;        // appended when the typed name has none; empty for none
+};
+
+struct FileChoice {
+    std::string path;   // full path
+    std::string title;  // the file name without its folder
+};
+
+// Message boxes and file dialogs. Texts are UTF-8; paths are the platform's own bytes.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual int MessageBox(const std::string& text, int style = kOkOnly,
+                           const std::string& title = kAppTitle) = 0;
+    // Returns nothing when the user cancelled or the dialog could not be shown.
+    virtual std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace tg

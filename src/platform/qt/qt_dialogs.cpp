@@ -1,0 +1,106 @@
+#include "platform/qt/qt_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tg {
+namespace {
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<ButtonAnswer> ButtonsOf(int style) {
+    switch (style & 7) {
+        case 1:
+            return {{QMessageBox::Ok, kAnswerOk}, {QMessageBox::Cancel, kAnswerCancel}};
+        case 2:
+            return {{QMessageBox::Abort, kAnswerAbort},
+                    {QMessageBox::Retry, kAnswerRetry},
+                    {QMessageBox::Ignore, kAnswerIgnore}};
+        case 3:
+            return {{QMessageBox::Yes, kAnswerYes},
+                    {QMessageBox::No, kAnswerNo},
+                    {QMessageBox::Cancel, kAnswerCancel}};
+        case 4:
+            return {{QMessageBox::Yes, kAnswerYes}, {QMessageBox::No, kAnswerNo}};
+        case 5:
+            return {{QMessageBox::Retry, kAnswerRetry}, {QMessageBox::Cancel, kAnswerCancel}};
+        default:
+            return {{QMessageBox::Ok, kAnswerOk}};
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+        case kIconCritical:
+            return QMessageBox::Critical;
+        case kIconQuestion:
+            return QMessageBox::Question;
+        case kIconExclamation:
+            return QMessageBox::Warning;
+        case 64:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+int MessageBoxAnswer(QMessageBox& box, const std::vector<ButtonAnswer>& buttons) {
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& b : buttons) {
+        if (b.button == clicked) return b.answer;
+    }
+    return buttons.size() == 1 ? buttons.front().answer : kAnswerCancel;
+}
+
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+QString QtFilterText(const FileFilter& filter) {
+    const QString description = QString::fromUtf8(filter.description);
+    const QString pattern = QString::fromUtf8(filter.pattern);
+    if (description.endsWith("(" + pattern + ")", Qt::CaseInsensitive)) return description;
+    return description + " (" + pattern + ")";
+}
+
+QString QtMessageText(const std::string& text) {
+    QString result = QString::fromUtf8(text);
+    result.replace("\r\n", "\n");
+    result.replace('\r', '\n');
+    return result;
+}
+
+int QtDialogs::MessageBox(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(IconOf(style), QString::fromUtf8(title), QtMessageText(text), QMessageBox::NoButton,
+                    owner_);
+    const auto buttons = ButtonsOf(style);
+    for (const auto& b : buttons) box.addButton(b.button);
+    const std::size_t defaultIndex = (style & 0x300) >> 8;
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].button);
+    box.exec();
+    return MessageBoxAnswer(box, buttons);
+}
+
+std::optional<FileChoice> QtDialogs::ChooseFile(const FileDialogRequest& request) {
+    QFileDialog dialog(owner_, QString::fromUtf8(request.title), QFile::decodeName(request.startDir.c_str()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList filters;
+    for (const auto& filter : request.filters) filters << QtFilterText(filter);
+    dialog.setNameFilters(filters);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromUtf8(request.defaultExt));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    return FileChoice{PathBytes(path), PathBytes(QFileInfo(path).fileName())};
+}
+
+}  // namespace tg

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace tg {
+
+// The Qt filter text of one filter entry: the description, with the pattern added in
+// parentheses unless the description already names it.
+QString QtFilterText(const FileFilter& filter);
+// Message box texts break lines at CR, CR LF or LF.
+QString QtMessageText(const std::string& text);
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+    int MessageBox(const std::string& text, int style, const std::string& title) override;
+    std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override;
+
+private:
+    QWidget* owner_;
+};
+
+}  // namespace tg

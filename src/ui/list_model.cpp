@@ -1,0 +1,19 @@
+#include "ui/list_model.h"
+
+namespace tg {
+
+ListModel::ListModel(ListItems& items, QObject* parent) : QAbstractListModel(parent), items_(items) {
+    items_.SetObserver(this);
+}
+
+ListModel::~ListModel() { items_.SetObserver(nullptr); }
+
+int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : items_.Count(); }
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= items_.Count()) return {};
+    const std::string& text = items_.Text(index.row());
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace tg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include "model/sorted_list.h"
+
+namespace tg {
+
+// Shows the items of a list box in a QListView; the items stay in the plain list.
+class ListModel : public QAbstractListModel, public ListItems::Observer {
+    Q_OBJECT
+public:
+    explicit ListModel(ListItems& items, QObject* parent = nullptr);
+    ~ListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void BeforeReset() override { beginResetModel(); }
+    void AfterReset() override { endResetModel(); }
+    void BeforeInsert(int index) override { beginInsertRows(QModelIndex(), index, index); }
+    void AfterInsert() override { endInsertRows(); }
+    void BeforeRemove(int index) override { beginRemoveRows(QModelIndex(), index, index); }
+    void AfterRemove() override { endRemoveRows(); }
+
+private:
+    ListItems& items_;
+};
+
+}  // namespace tg

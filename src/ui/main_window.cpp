@@ -1,0 +1,263 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "files/word_list_commands.h"
+#include "model/grid.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/keys.h"
+#include "ui/grid_view.h"
+#include "ui/list_model.h"
+
+namespace tg {
+namespace {
+
+constexpr int kClientWidth = 8115;
+constexpr int kClientHeight = 5880;
+
+int Px(int twips) { return qRound(twips / 15.0); }
+
+QRect Twips(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+QFont ControlFont(bool bold = false) { return FontFor("MS Sans Serif", 8.25, bold); }
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToLatin1(const QString& text) { return text.toLatin1().toStdString(); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                  bool centredWithBorder) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(ControlFont());
+    label->setGeometry(geometry);
+    if (centredWithBorder) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(ControlFont());
+    button->setGeometry(geometry);
+    return button;
+}
+
+void SetTextKeepingCursor(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) edit->setText(text);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Dialogs* dialogs)
+    : qtDialogs_(this),
+      surface_(5076, 3825, QColor(0xF0, 0xF0, 0xF0)),
+      form_(std::make_unique<MainForm>(dialogs ? *dialogs : static_cast<Dialogs&>(qtDialogs_), surface_)) {
+    setObjectName("Form1");
+    setWindowTitle("Tessagram");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(FontFor("MS Sans Serif", 12, true));
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFont(ControlFont());
+    setCentralWidget(client);
+    BuildControls(client);
+    BuildMenus();
+    client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
+    move(Px(300), Px(100));
+    form_->SetHourglass = [](bool on) {
+        if (on) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    };
+    // Key preview: the window sees every key that goes down in it before its controls.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::BuildControls(QWidget* client) {
+    auto* label4 = MakeLabel(client, "Label4", "Puzzle..", Twips(192, 96, 540, 192), false);
+    label4->adjustSize();
+
+    txtPuzzleNum_ = new QLineEdit(client);
+    txtPuzzleNum_->setObjectName("txtpuzzlenum");
+    txtPuzzleNum_->setGeometry(Twips(192, 288, 1116, 288));
+    txtPuzzleNum_->setMaxLength(50);
+    connect(txtPuzzleNum_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_->PuzzleName = ToLatin1(text); });
+
+    auto* frame = new QGroupBox("CLUE", client);
+    frame->setObjectName("Frame1");
+    frame->setGeometry(Twips(3648, 0, 4116, 612));
+    txtClue_ = new QLineEdit(frame);
+    txtClue_->setObjectName("TxtClue");
+    txtClue_->setGeometry(Twips(96, 192, 3948, 288));
+    connect(txtClue_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_->ClueText = ToLatin1(text); });
+
+    lblWordFile_ = MakeLabel(client, "lblwordfile", "", Twips(6048, 672, 1932, 252), false);
+
+    auto makeList = [&](const char* name, ListItems& items, ListModel*& model, QRect geometry) {
+        auto* view = new QListView(client);
+        view->setObjectName(name);
+        model = new ListModel(items, view);
+        view->setModel(model);
+        view->setGeometry(geometry);
+        view->setFont(ControlFont(true));
+        view->setUniformItemSizes(true);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        return view;
+    };
+    list1_ = makeList("List1", form_->List1, list1Model_, Twips(5952, 864, 1860, 1065));
+    list2_ = makeList("List2", form_->List2, list2Model_, Twips(5952, 3072, 1860, 1065));
+    auto wireList = [this](QListView* view, int MainForm::*index, void (MainForm::*click)(),
+                           void (MainForm::*doubleClick)()) {
+        auto select = [this, index, click](const QModelIndex& current) {
+            if (!current.isValid()) return;
+            Run([&] {
+                form_.get()->*index = current.row();
+                (form_.get()->*click)();
+            });
+        };
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, select);
+        connect(view, &QListView::clicked, this, select);
+        connect(view, &QListView::doubleClicked, this, [this, index, doubleClick](const QModelIndex& at) {
+            Run([&] {
+                form_.get()->*index = at.row();
+                (form_.get()->*doubleClick)();
+            });
+        });
+        // A list that is filled anew has no selected item.
+        connect(view->model(), &QAbstractItemModel::modelReset, this, [this, index] { form_.get()->*index = -1; });
+    };
+    wireList(list1_, &MainForm::List1Index, &MainForm::ClickList1, &MainForm::DblClickList1);
+    wireList(list2_, &MainForm::List2Index, &MainForm::ClickList2, &MainForm::DblClickList2);
+
+    grid_ = new GridView(surface_, client);
+    grid_->setObjectName("Pict1");
+    grid_->setGeometry(Twips(96, 864, 5076, 3825));
+    grid_->onMouseUp = [this](double x, double y) { Run([&] { form_->MouseUpGrid(x, y); }); };
+    grid_->onDoubleClick = [this] { Run([&] { form_->DblClickGrid(); }); };
+
+    lblAnswerLen_ = MakeLabel(client, "lblanswerlen", "Word Length = ", Twips(6048, 2688, 1812, 252), false);
+
+    auto* across = MakeButton(client, "Btnacross", "Across", Twips(576, 4896, 972, 350));
+    connect(across, &QPushButton::clicked, this, [this] { Run([&] { form_->ClickAcross(); }); });
+    lblDirect_ = MakeLabel(client, "Lbldirect", "Across selected", Twips(2016, 4896, 1356, 300), true);
+    auto* down = MakeButton(client, "Btndown", "Down", Twips(3840, 4896, 972, 350));
+    connect(down, &QPushButton::clicked, this, [this] { Run([&] { form_->ClickDown(); }); });
+    MakeButton(client, "BtnWordSearch", "Word Search....", Twips(6144, 4896, 1452, 350));
+    lblAcross_ = MakeLabel(client, "lblacross", "20", Twips(864, 5376, 400, 252), true);
+    lblDown_ = MakeLabel(client, "lbldown", "15", Twips(4128, 5376, 400, 252), true);
+}
+
+QAction* MainWindow::AddItem(QMenu* menu, const char* name, const char* caption,
+                             std::function<void()> handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (handler) connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+    return action;
+}
+
+void MainWindow::BuildMenus() {
+    MainForm& f = *form_;
+    menuBar()->setFont(QApplication::font(menuBar()));
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("menfile");
+    // The File menu opens with a separator line above New.
+    file->setSeparatorsCollapsible(false);
+    file->addSeparator()->setObjectName("menfsep0");
+    AddItem(file, "menFnewfile", "&New", [&f] { f.NewPuzzle(); });
+    file->addSeparator()->setObjectName("menfsepx");
+    AddItem(file, "menFopenword", "&Open Word File...", [&f] { OpenWordFile(f); });
+    AddItem(file, "menFopencross", "Open &CrossWord...", nullptr);
+    file->addSeparator()->setObjectName("menfsep");
+    QAction* save = AddItem(file, "menFsave", "&Save Puzzle", nullptr);
+    QAction* saveAs = AddItem(file, "menFsaveas", "Save Puzzle &As...", nullptr);
+    file->addSeparator()->setObjectName("menFsep2");
+    AddItem(file, "menFsavelist", "Save &Word List", [&f] { SaveWordList(f); });
+    AddItem(file, "menFsavelistas", "SaveWord &List As...", [&f] { SaveWordListAs(f); });
+    file->addSeparator()->setObjectName("mensep5");
+    QAction* print = AddItem(file, "menFprint", "&Print...", nullptr);
+    file->addSeparator()->setObjectName("menfsep4");
+    AddItem(file, "menFquit", "E&xit", [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("menEdit");
+    QAction* remove = AddItem(edit, "menEdelete", "&Delete Word", [&f] { f.DeleteWord(); });
+    edit->addSeparator()->setObjectName("menEsep0");
+    AddItem(edit, "menEeditlist", "&Edit word list...", nullptr);
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("menoptions");
+    AddItem(options, "menOscale", "&Printout Setup...", nullptr);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("menHelp");
+    AddItem(help, "menHcontents", "&Contents", nullptr);
+    AddItem(help, "menHabout", "&About...", nullptr);
+
+    puzzleCommands_ = {save, saveAs, print, remove};
+}
+
+void MainWindow::Startup(const std::string& currentDir) {
+    form_->Startup(currentDir);
+    ShowState();
+}
+
+void MainWindow::Run(const std::function<void()>& handler) {
+    handler();
+    ShowState();
+}
+
+void MainWindow::ShowState() {
+    const MainForm& f = *form_;
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(f.Caption)));
+    lblAcross_->setText(QString::fromStdString(f.LblAcross));
+    lblDown_->setText(QString::fromStdString(f.LblDown));
+    lblDirect_->setText(QString::fromStdString(f.LblDirect));
+    SetTextKeepingCursor(txtClue_, Latin1(f.ClueText));
+    QPalette palette = txtClue_->palette();
+    palette.setColor(QPalette::Text, ToQColor(f.ClueColor));
+    txtClue_->setPalette(palette);
+    lblAnswerLen_->setText(QString::fromStdString(f.LblAnswerLen));
+    SetTextKeepingCursor(txtPuzzleNum_, Latin1(f.PuzzleName));
+    lblWordFile_->setText(QFile::decodeName(QByteArray::fromStdString(f.LblWordFile)));
+    for (QAction* action : puzzleCommands_) action->setEnabled(f.PuzzleCommandsEnabled);
+    grid_->update();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        form_->KeyDown(ShiftMask(key->key(), key->modifiers()));
+        if (watched == txtPuzzleNum_ && KeyPressCode(key->key(), key->text()) != 0) {
+            form_->PuzzleNameKeyPress();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tg

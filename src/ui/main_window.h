@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "model/main_form.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_surface.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+
+namespace tg {
+
+class GridView;
+class ListModel;
+
+// The main window Form1: widgets at their places, each event handed to the form's rules.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // dialogs may be given for tests; by default the window's own Qt dialogs are used.
+    explicit MainWindow(Dialogs* dialogs = nullptr);
+    ~MainWindow() override;
+
+    MainForm& form() { return *form_; }
+    // Runs start-up with the folder current at start, then shows the state.
+    void Startup(const std::string& currentDir);
+    // Shows the form's state in the widgets.
+    void ShowState();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls(QWidget* client);
+    void BuildMenus();
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption, std::function<void()> handler);
+    // Runs a handler of the form, then shows the new state.
+    void Run(const std::function<void()>& handler);
+
+    QtDialogs qtDialogs_;
+    QtSurface surface_;
+    std::unique_ptr<MainForm> form_;
+    GridView* grid_ = nullptr;
+    ListModel* list1Model_ = nullptr;
+    ListModel* list2Model_ = nullptr;
+    QListView* list1_ = nullptr;
+    QListView* list2_ = nullptr;
+    QLineEdit* txtClue_ = nullptr;
+    QLineEdit* txtPuzzleNum_ = nullptr;
+    QLabel* lblWordFile_ = nullptr;
+    QLabel* lblAnswerLen_ = nullptr;
+    QLabel* lblDirect_ = nullptr;
+    QLabel* lblAcross_ = nullptr;
+    QLabel* lblDown_ = nullptr;
+    QList<QAction*> puzzleCommands_;
+};
+
+}  // namespace tg

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/surface.h"
+
+namespace tg::test {
+
+// Records every box and file dialog; answers from queues (OK, and cancel, when empty).
+class FakeDialogs : public Dialogs {
+public:
+    struct Box {
+        std::string text;
+        int style;
+        std::string title;
+    };
+    std::vector<Box> boxes;
+    std::deque<int> answers;
+    std::vector<FileDialogRequest> fileRequests;
+    std::deque<std::optional<FileChoice>> fileAnswers;
+
+    int MessageBox(const std::string& text, int style, const std::string& title) override {
+        boxes.push_back({text, style, title});
+        if (answers.empty()) return kAnswerOk;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        if (fileAnswers.empty()) return std::nullopt;
+        auto answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes) texts.push_back(box.text);
+        return texts;
+    }
+};
+
+// Records drawing calls and keeps, for each grid square, the last box drawn on it.
+class RecordingSurface : public Surface {
+public:
+    struct BoxCall {
+        double x1, y1, x2, y2;
+        Colour fore, fill;
+        int fillStyle;
+    };
+    struct TextCall {
+        double x, y;
+        std::string text;
+        Colour fore;
+    };
+    std::vector<BoxCall> boxes;
+    std::vector<TextCall> texts;
+    int clears = 0;
+    std::string fontName;
+    double fontSize = 0;
+
+    void Clear() override {
+        ++clears;
+        boxes.clear();
+        texts.clear();
+    }
+    void SetForeColor(Colour colour) override { fore_ = colour; }
+    Colour ForeColor() const override { return fore_; }
+    void SetFillColor(Colour colour) override { fill_ = colour; }
+    void SetFillStyle(int style) override { fillStyle_ = style; }
+    void SetLineWidth(int) override {}
+    void Box(double x1, double y1, double x2, double y2) override {
+        boxes.push_back({x1, y1, x2, y2, fore_, fill_, fillStyle_});
+    }
+    void SetPrintPosition(double x, double y) override {
+        x_ = x;
+        y_ = y;
+    }
+    void Print(std::string_view text) override {
+        texts.push_back({x_, y_, std::string(text), fore_});
+        x_ += TextWidth(text);
+    }
+    // A fixed-pitch font: 120 twips a character, 240 high.
+    double TextWidth(std::string_view text) override { return 120.0 * static_cast<double>(text.size()); }
+    double TextHeight(std::string_view) override { return 240; }
+    void SetFont(const std::string& name, double points, bool) override {
+        fontName = name;
+        fontSize = points;
+    }
+
+    // The last box drawn whose top-left corner is that of square n (1 to 300).
+    std::optional<BoxCall> LastBoxOfSquare(int n) const {
+        const double x = ((n - 1) % 20) * 250.0;
+        const double y = ((n - 1) / 20) * 250.0;
+        for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
+            if (it->x1 == x && it->y1 == y && it->x2 == x + 250 && it->y2 == y + 250) return *it;
+        }
+        return std::nullopt;
+    }
+
+private:
+    Colour fore_ = kBlack;
+    Colour fill_ = kBlack;
+    int fillStyle_ = kFillTransparent;
+    double x_ = 0;
+    double y_ = 0;
+};
+
+}  // namespace tg::test
