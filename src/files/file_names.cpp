@@ -5,7 +5,9 @@
 namespace tg {
 namespace {
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -67,7 +69,8 @@ FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir) {
         .defaultExt = ""};
 }
 
-std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs, const FileDialogRequest& request,
+std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
+                                                  const FileDialogRequest& request,
                                                   const std::string& ext) {
     auto chosen = dialogs.ChooseFile(request);
     if (!chosen) return std::nullopt;

@@ -23,7 +23,8 @@ FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir);
 // Runs a dialog whose names get the extension ext forced. When the user picked an existing
 // file whose name differs from the forced one only in the case of the extension, the picked
 // name is kept, so that the file the user chose is the one used.
-std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs, const FileDialogRequest& request,
+std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
+                                                  const FileDialogRequest& request,
                                                   const std::string& ext);
 
 // The save dialog of puzzles; true when the user chose a name, which is then in path.

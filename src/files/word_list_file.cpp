@@ -3,7 +3,9 @@
 namespace tg {
 namespace {
 
-bool IsFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
+bool IsFieldEnd(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ bool FieldReader::Next(std::string& field) {
         while (pos_ < bytes_.size() && !IsFieldEnd(bytes_[pos_])) ++pos_;
         std::string_view text = bytes_.substr(start, pos_ - start);
         const auto last = text.find_last_not_of(' ');
-        field.assign(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
+        field.assign(last == std::string_view::npos ? std::string_view{}
+                                                    : text.substr(0, last + 1));
     }
     SkipDelimiter();
     return true;

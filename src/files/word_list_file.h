@@ -12,13 +12,13 @@ namespace tg {
 // next double quote, others to the next comma or line end with blanks trimmed; a comma or
 // a line end (CR LF, or a lone CR or LF) ends a field.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     // Reads the next field; false when nothing is left (input past end of file).
     bool Next(std::string& field);
 
-private:
+  private:
     void SkipDelimiter();
     std::string_view bytes_;
     std::size_t pos_ = 0;

@@ -52,7 +52,8 @@ void MainForm::ClickList1() {
 void MainForm::ClickList2() {
     if (List2Index < 0 || List2Index >= List2.Count()) return;
     const auto clue = static_cast<std::size_t>(List2Index);
-    ShowItemClue(clue < FoundClues.size() ? FoundClues[clue] : std::string(), List2.Text(List2Index));
+    ShowItemClue(clue < FoundClues.size() ? FoundClues[clue] : std::string(),
+                 List2.Text(List2Index));
 }
 
 void MainForm::DblClickList1() {
@@ -153,13 +154,18 @@ void MainForm::DblClickGrid() {
         ClueText = std::string(puzzle.Words[i].ClueField());
     } else {
         ClueColor = kRed;
-        ClueText = std::string("No ") + (puzzle.AcrossOn ? "ACROSS" : "DOWN") + " word at this position";
+        ClueText =
+            std::string("No ") + (puzzle.AcrossOn ? "ACROSS" : "DOWN") + " word at this position";
     }
 }
 
-void MainForm::KeyDown(int shiftMask) { SkipPuzzleCheck = shiftMask == 3; }
+void MainForm::KeyDown(int shiftMask) {
+    SkipPuzzleCheck = shiftMask == 3;
+}
 
-void MainForm::PuzzleNameKeyPress() { PuzzleChanged = true; }
+void MainForm::PuzzleNameKeyPress() {
+    PuzzleChanged = true;
+}
 
 void MainForm::ClickAcross() {
     puzzle.AcrossOn = true;

@@ -17,7 +17,7 @@ inline constexpr const char* kPuzzleFullMessage = "The puzzle is full: it holds 
 // turns widget events into calls of the handlers below and shows the state afterwards.
 // Texts of words, clues and the puzzle name are Latin-1 bytes.
 class MainForm {
-public:
+  public:
     MainForm(Dialogs& dialogs, Surface& grid);
 
     Dialogs& dialogs;
@@ -91,7 +91,7 @@ public:
     // Clue table: stores a clue at index n, enlarging the table in steps of ten.
     void StoreClue(int n, std::string clue);
 
-private:
+  private:
     void ShowItemClue(const std::string& clue, const std::string& itemText);
 };
 

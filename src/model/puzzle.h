@@ -54,11 +54,19 @@ struct PuzzleWord {
 // Cell arithmetic on square indexes 1 to 300.
 int CellRow(int n);
 int CellColumn(int n);
-inline int RoomAcross(int n) { return CellRow(n) * kColumns - n + 1; }
-inline int RoomDown(int n) { return 16 - CellRow(n); }
-inline int SquareAt(int row, int column) { return (row - 1) * kColumns + column; }
+inline int RoomAcross(int n) {
+    return CellRow(n) * kColumns - n + 1;
+}
+inline int RoomDown(int n) {
+    return 16 - CellRow(n);
+}
+inline int SquareAt(int row, int column) {
+    return (row - 1) * kColumns + column;
+}
 // A square holds a letter when its Letter is one of the capitals A to Z.
-inline bool HoldsLetter(char letter) { return letter >= 'A' && letter <= 'Z'; }
+inline bool HoldsLetter(char letter) {
+    return letter >= 'A' && letter <= 'Z';
+}
 // Upper case of one Latin-1 character.
 char UpperCase(char c);
 

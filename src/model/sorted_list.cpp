@@ -19,7 +19,9 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 constexpr auto kFold = MakeFoldTable();
 
-bool Less(const std::string& a, const std::string& b) { return CompareIgnoringCase(a, b) < 0; }
+bool Less(const std::string& a, const std::string& b) {
+    return CompareIgnoringCase(a, b) < 0;
+}
 
 }  // namespace
 
@@ -37,8 +39,9 @@ int CompareIgnoringCase(const std::string& a, const std::string& b) {
 int ListItems::Add(std::string text, std::int32_t data) {
     auto where = items_.end();
     if (sorted_) {
-        where = std::upper_bound(items_.begin(), items_.end(), text,
-                                 [](const std::string& t, const Item& item) { return Less(t, item.text); });
+        where = std::upper_bound(
+            items_.begin(), items_.end(), text,
+            [](const std::string& t, const Item& item) { return Less(t, item.text); });
     }
     const int index = static_cast<int>(where - items_.begin());
     if (observer_) observer_->BeforeInsert(index);
@@ -63,6 +66,8 @@ void ListItems::Remove(int index) {
     if (observer_) observer_->AfterRemove();
 }
 
-void ListItems::Clear() { Assign({}); }
+void ListItems::Clear() {
+    Assign({});
+}
 
 }  // namespace tg

@@ -14,7 +14,7 @@ int CompareIgnoringCase(const std::string& a, const std::string& b);
 // A sorted list keeps its items in ascending order without regard to case; a new item lands
 // after the items equal to it. An unsorted list appends.
 class ListItems {
-public:
+  public:
     struct Item {
         std::string text;
         std::int32_t data = 0;
@@ -38,7 +38,9 @@ public:
     const Item& At(int index) const { return items_[static_cast<std::size_t>(index)]; }
     const std::string& Text(int index) const { return At(index).text; }
     std::int32_t ItemData(int index) const { return At(index).data; }
-    void SetItemData(int index, std::int32_t data) { items_[static_cast<std::size_t>(index)].data = data; }
+    void SetItemData(int index, std::int32_t data) {
+        items_[static_cast<std::size_t>(index)].data = data;
+    }
 
     // Adds one item and returns the position at which it landed.
     int Add(std::string text, std::int32_t data = 0);
@@ -50,7 +52,7 @@ public:
 
     void SetObserver(Observer* observer) { observer_ = observer; }
 
-private:
+  private:
     bool sorted_;
     std::vector<Item> items_;
     Observer* observer_ = nullptr;

@@ -39,13 +39,13 @@ struct FileFilter {
 };
 
 struct FileDialogRequest {
-    bool save = false;             // a save dialog, else an open dialog
+    bool save = false;  // a save dialog, else an open dialog
     std::string title;
     std::vector<FileFilter> filters;
     std::string startDir;
-    bool mustExist = false;        // the chosen file must exist
-    bool confirmOverwrite = false; // ask before an existing file is replaced
-    std::string defaultExt;        // appended when the typed name has none; empty for none
+    bool mustExist = false;         // the chosen file must exist
+    bool confirmOverwrite = false;  // ask before an existing file is replaced
+    std::string defaultExt;         // appended when the typed name has none; empty for none
 };
 
 struct FileChoice {
@@ -55,7 +55,7 @@ struct FileChoice {
 
 // Message boxes and file dialogs. Texts are UTF-8; paths are the platform's own bytes.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual int MessageBox(const std::string& text, int style = kOkOnly,
                            const std::string& title = kAppTitle) = 0;

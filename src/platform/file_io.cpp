@@ -72,6 +72,7 @@ int ErrorNumberFromErrno(int err, const std::string& path) {
             return kPermissionDenied;
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:
             return kDiskFull;
         case EIO:
             return kDeviceIoError;
@@ -119,7 +120,8 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
 
 FileResult ReplaceFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return FileResult{kBadFileName, "empty file name"};
-    std::string temp = path + ".XXXXXX";
+    // A short hidden name in the same folder, so the rename stays on one file system.
+    std::string temp = JoinPath(ParentFolder(path), ".tessagram-XXXXXX");
     FdCloser file{::mkostemp(temp.data(), O_CLOEXEC)};
     if (file.fd < 0) return Failure(errno, path);
     auto fail = [&](int err) {

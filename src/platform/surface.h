@@ -20,7 +20,7 @@ enum FillStyle : int { kFillSolid = 0, kFillTransparent = 1, kFillHorizontalLine
 // A drawing surface measured in twips, origin at its top-left corner. It keeps its
 // drawing state (colours, fill style, line width, font, print position) between calls.
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
     virtual void Clear() = 0;
     virtual void SetForeColor(Colour colour) = 0;

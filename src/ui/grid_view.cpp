@@ -27,6 +27,8 @@ void GridView::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 // Typing on the grid changes nothing.
-void GridView::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void GridView::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+}
 
 }  // namespace tg

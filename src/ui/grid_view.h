@@ -10,19 +10,19 @@ namespace tg {
 // The grid's picture box: shows the retained drawing and reports mouse events in twips.
 class GridView : public QWidget {
     Q_OBJECT
-public:
+  public:
     GridView(QtSurface& surface, QWidget* parent);
 
     std::function<void(double x, double y)> onMouseUp = [](double, double) {};
     std::function<void()> onDoubleClick = [] {};
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QtSurface& surface_;
 };
 

@@ -2,13 +2,18 @@
 
 namespace tg {
 
-ListModel::ListModel(ListItems& items, QObject* parent) : QAbstractListModel(parent), items_(items) {
+ListModel::ListModel(ListItems& items, QObject* parent)
+    : QAbstractListModel(parent), items_(items) {
     items_.SetObserver(this);
 }
 
-ListModel::~ListModel() { items_.SetObserver(nullptr); }
+ListModel::~ListModel() {
+    items_.SetObserver(nullptr);
+}
 
-int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : items_.Count(); }
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : items_.Count();
+}
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= items_.Count()) return {};

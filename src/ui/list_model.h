@@ -9,7 +9,7 @@ namespace tg {
 // Shows the items of a list box in a QListView; the items stay in the plain list.
 class ListModel : public QAbstractListModel, public ListItems::Observer {
     Q_OBJECT
-public:
+  public:
     explicit ListModel(ListItems& items, QObject* parent = nullptr);
     ~ListModel() override;
 
@@ -23,7 +23,7 @@ public:
     void BeforeRemove(int index) override { beginRemoveRows(QModelIndex(), index, index); }
     void AfterRemove() override { endRemoveRows(); }
 
-private:
+  private:
     ListItems& items_;
 };
 

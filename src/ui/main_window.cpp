@@ -23,19 +23,25 @@ namespace {
 constexpr int kClientWidth = 8115;
 constexpr int kClientHeight = 5880;
 
-int Px(int twips) { return qRound(twips / 15.0); }
+int Px(int twips) {
+    return qRound(twips / 15.0);
+}
 
 QRect Twips(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-QFont ControlFont(bool bold = false) { return FontFor("MS Sans Serif", 8.25, bold); }
+QFont ControlFont(bool bold = false) {
+    return FontFor("MS Sans Serif", 8.25, bold);
+}
 
 QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string ToLatin1(const QString& text) { return text.toLatin1().toStdString(); }
+std::string ToLatin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                   bool centredWithBorder) {
@@ -67,7 +73,8 @@ void SetTextKeepingCursor(QLineEdit* edit, const QString& text) {
 MainWindow::MainWindow(Dialogs* dialogs)
     : qtDialogs_(this),
       surface_(5076, 3825, QColor(0xF0, 0xF0, 0xF0)),
-      form_(std::make_unique<MainForm>(dialogs ? *dialogs : static_cast<Dialogs&>(qtDialogs_), surface_)) {
+      form_(std::make_unique<MainForm>(dialogs ? *dialogs : static_cast<Dialogs&>(qtDialogs_),
+                                       surface_)) {
     setObjectName("Form1");
     setWindowTitle("Tessagram");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -93,7 +100,9 @@ MainWindow::MainWindow(Dialogs* dialogs)
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
 
 void MainWindow::BuildControls(QWidget* client) {
     auto* label4 = MakeLabel(client, "Label4", "Puzzle..", Twips(192, 96, 540, 192), false);
@@ -142,14 +151,16 @@ void MainWindow::BuildControls(QWidget* client) {
         };
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, select);
         connect(view, &QListView::clicked, this, select);
-        connect(view, &QListView::doubleClicked, this, [this, index, doubleClick](const QModelIndex& at) {
-            Run([&] {
-                form_.get()->*index = at.row();
-                (form_.get()->*doubleClick)();
-            });
-        });
+        connect(view, &QListView::doubleClicked, this,
+                [this, index, doubleClick](const QModelIndex& at) {
+                    Run([&] {
+                        form_.get()->*index = at.row();
+                        (form_.get()->*doubleClick)();
+                    });
+                });
         // A list that is filled anew has no selected item.
-        connect(view->model(), &QAbstractItemModel::modelReset, this, [this, index] { form_.get()->*index = -1; });
+        connect(view->model(), &QAbstractItemModel::modelReset, this,
+                [this, index] { form_.get()->*index = -1; });
     };
     wireList(list1_, &MainForm::List1Index, &MainForm::ClickList1, &MainForm::DblClickList1);
     wireList(list2_, &MainForm::List2Index, &MainForm::ClickList2, &MainForm::DblClickList2);
@@ -160,11 +171,13 @@ void MainWindow::BuildControls(QWidget* client) {
     grid_->onMouseUp = [this](double x, double y) { Run([&] { form_->MouseUpGrid(x, y); }); };
     grid_->onDoubleClick = [this] { Run([&] { form_->DblClickGrid(); }); };
 
-    lblAnswerLen_ = MakeLabel(client, "lblanswerlen", "Word Length = ", Twips(6048, 2688, 1812, 252), false);
+    lblAnswerLen_ =
+        MakeLabel(client, "lblanswerlen", "Word Length = ", Twips(6048, 2688, 1812, 252), false);
 
     auto* across = MakeButton(client, "Btnacross", "Across", Twips(576, 4896, 972, 350));
     connect(across, &QPushButton::clicked, this, [this] { Run([&] { form_->ClickAcross(); }); });
-    lblDirect_ = MakeLabel(client, "Lbldirect", "Across selected", Twips(2016, 4896, 1356, 300), true);
+    lblDirect_ =
+        MakeLabel(client, "Lbldirect", "Across selected", Twips(2016, 4896, 1356, 300), true);
     auto* down = MakeButton(client, "Btndown", "Down", Twips(3840, 4896, 972, 350));
     connect(down, &QPushButton::clicked, this, [this] { Run([&] { form_->ClickDown(); }); });
     MakeButton(client, "BtnWordSearch", "Word Search....", Twips(6144, 4896, 1452, 350));

@@ -21,7 +21,7 @@ class ListModel;
 // The main window Form1: widgets at their places, each event handed to the form's rules.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // dialogs may be given for tests; by default the window's own Qt dialogs are used.
     explicit MainWindow(Dialogs* dialogs = nullptr);
     ~MainWindow() override;
@@ -32,13 +32,14 @@ public:
     // Shows the form's state in the widgets.
     void ShowState();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls(QWidget* client);
     void BuildMenus();
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption, std::function<void()> handler);
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption,
+                     std::function<void()> handler);
     // Runs a handler of the form, then shows the new state.
     void Run(const std::function<void()>& handler);
 

@@ -58,7 +58,9 @@ int MessageBoxAnswer(QMessageBox& box, const std::vector<ButtonAnswer>& buttons)
     return buttons.size() == 1 ? buttons.front().answer : kAnswerCancel;
 }
 
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string PathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace
 
@@ -77,8 +79,8 @@ QString QtMessageText(const std::string& text) {
 }
 
 int QtDialogs::MessageBox(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(IconOf(style), QString::fromUtf8(title), QtMessageText(text), QMessageBox::NoButton,
-                    owner_);
+    QMessageBox box(IconOf(style), QString::fromUtf8(title), QtMessageText(text),
+                    QMessageBox::NoButton, owner_);
     const auto buttons = ButtonsOf(style);
     for (const auto& b : buttons) box.addButton(b.button);
     const std::size_t defaultIndex = (style & 0x300) >> 8;
@@ -88,7 +90,8 @@ int QtDialogs::MessageBox(const std::string& text, int style, const std::string&
 }
 
 std::optional<FileChoice> QtDialogs::ChooseFile(const FileDialogRequest& request) {
-    QFileDialog dialog(owner_, QString::fromUtf8(request.title), QFile::decodeName(request.startDir.c_str()));
+    QFileDialog dialog(owner_, QString::fromUtf8(request.title),
+                       QFile::decodeName(request.startDir.c_str()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QStringList filters;
     for (const auto& filter : request.filters) filters << QtFilterText(filter);

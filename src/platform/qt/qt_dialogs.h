@@ -16,12 +16,12 @@ QString QtFilterText(const FileFilter& filter);
 QString QtMessageText(const std::string& text);
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* owner) : owner_(owner) {}
     int MessageBox(const std::string& text, int style, const std::string& title) override;
     std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override;
 
-private:
+  private:
     QWidget* owner_;
 };
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-int ToPixel(double twips) { return qRound(twips / kTwipsPerPixel); }
+int ToPixel(double twips) {
+    return qRound(twips / kTwipsPerPixel);
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ QtSurface::QtSurface(int widthTwips, int heightTwips, QColor background)
     Clear();
 }
 
-void QtSurface::Clear() { image_.fill(background_); }
+void QtSurface::Clear() {
+    image_.fill(background_);
+}
 
 void QtSurface::Box(double x1, double y1, double x2, double y2) {
     const int left = ToPixel(std::min(x1, x2));
@@ -48,22 +52,27 @@ void QtSurface::Box(double x1, double y1, double x2, double y2) {
 }
 
 void QtSurface::Print(std::string_view latin1Text) {
-    const QString text = QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
+    const QString text =
+        QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(ToQColor(fore_));
     const QFontMetricsF metrics(font_);
-    const QPointF origin(position_.x() / kTwipsPerPixel, position_.y() / kTwipsPerPixel + metrics.ascent());
+    const QPointF origin(position_.x() / kTwipsPerPixel,
+                         position_.y() / kTwipsPerPixel + metrics.ascent());
     painter.drawText(origin, text);
     position_.rx() += metrics.horizontalAdvance(text) * kTwipsPerPixel;
 }
 
 double QtSurface::TextWidth(std::string_view latin1Text) {
-    const QString text = QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
+    const QString text =
+        QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
     return QFontMetricsF(font_).horizontalAdvance(text) * kTwipsPerPixel;
 }
 
-double QtSurface::TextHeight(std::string_view) { return QFontMetricsF(font_).height() * kTwipsPerPixel; }
+double QtSurface::TextHeight(std::string_view) {
+    return QFontMetricsF(font_).height() * kTwipsPerPixel;
+}
 
 void QtSurface::SetFont(const std::string& name, double points, bool bold) {
     font_ = FontFor(name, points, bold);

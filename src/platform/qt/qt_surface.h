@@ -10,7 +10,7 @@ namespace tg {
 
 // A surface that keeps its drawing in an image; 15 twips make one logical pixel.
 class QtSurface : public Surface {
-public:
+  public:
     QtSurface(int widthTwips, int heightTwips, QColor background);
 
     const QImage& image() const { return image_; }
@@ -28,7 +28,7 @@ public:
     double TextHeight(std::string_view latin1Text) override;
     void SetFont(const std::string& name, double points, bool bold) override;
 
-private:
+  private:
     QImage image_;
     QColor background_;
     QFont font_;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "model/main_form.h"
+
+namespace tg::test {
+
+// A main form started in an empty folder, with scripted dialogs and a recording grid.
+class FormTest : public ::testing::Test {
+  protected:
+    FormTest() { form.Startup("/nonexistent-start-dir"); }
+
+    // Makes square n current, as a click in its middle does.
+    void ClickSquare(int n) {
+        form.MouseUpGrid(((n - 1) % 20) * 250 + 125, ((n - 1) / 20) * 250 + 125);
+    }
+    void Place(const std::string& word, int square, bool across) {
+        ClickSquare(square);
+        if (across) {
+            form.ClickAcross();
+        } else {
+            form.ClickDown();
+        }
+        form.PlaceWord(word);
+    }
+    char LetterAt(int n) const { return form.puzzle.Cells[n].Letter; }
+
+    FakeDialogs dialogs;
+    RecordingSurface surface;
+    MainForm form{dialogs, surface};
+};
+
+}  // namespace tg::test

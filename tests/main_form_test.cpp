@@ -1,0 +1,87 @@
+#include "form_fixture.h"
+
+namespace tg::test {
+namespace {
+
+using MainFormTest = FormTest;
+
+TEST_F(MainFormTest, StartupWithoutSettings) {
+    EXPECT_EQ(form.Caption, "Tessagram");
+    EXPECT_FALSE(form.PuzzleCommandsEnabled);
+    EXPECT_EQ(form.LblAcross, "20");
+    EXPECT_EQ(form.LblDown, "15");
+    EXPECT_EQ(form.LblDirect, "Across selected");
+    EXPECT_EQ(form.GridSize, 350);
+    EXPECT_EQ(form.BackgroundStyle, 2);
+    EXPECT_EQ(form.puzzle.GridColor, kBlack);
+    EXPECT_EQ(form.SearchPattern, std::string(20, '*'));
+    EXPECT_EQ(form.SettingsPath, "/nonexistent-start-dir/tessagram.cfg");
+    EXPECT_EQ(form.StartDir, "/nonexistent-start-dir");
+    EXPECT_FALSE(form.PuzzleChanged);
+    EXPECT_TRUE(form.puzzle.AcrossOn);
+    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(2)->fill, kGrey);
+}
+
+TEST_F(MainFormTest, NewOnAnUnchangedPuzzleEmptiesTheGridAndKeepsTheWordList) {
+    form.StoreClue(0, "Barks");
+    form.List1.Add("DOG", 0);
+    Place("DOG", 30, false);
+    form.PuzzleChanged = false;
+    form.PuzzlePath = "/tmp/p.tgp";
+    form.Caption = "Tessagram     /tmp/p.tgp";
+    form.PuzzleName = "p";
+    form.ClueText = "kept";
+    form.DesignerName = "Me";
+    form.NewPuzzle();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(form.puzzle.WordCount, 0);
+    EXPECT_EQ(LetterAt(30), ' ');
+    EXPECT_FALSE(form.PuzzleCommandsEnabled);
+    EXPECT_TRUE(form.puzzle.AcrossOn);
+    EXPECT_EQ(form.LblAcross, " 20");
+    EXPECT_EQ(form.LblDown, " 15");
+    EXPECT_EQ(form.LblDirect, "Across selected");
+    EXPECT_EQ(form.PuzzlePath, "");
+    EXPECT_EQ(form.Caption, "Tessagram");
+    EXPECT_EQ(form.PuzzleName, "");
+    EXPECT_EQ(form.List1.Count(), 1);
+    EXPECT_EQ(form.ClueText, "kept");
+    EXPECT_EQ(form.DesignerName, "Me");
+}
+
+TEST_F(MainFormTest, ListClickShowsTheItemsOwnClueAndLength) {
+    form.StoreClue(0, "Striped horse");
+    form.StoreClue(1, "Flightless bird");
+    form.List1.Add("ZEBRA", 0);
+    form.List1.Add("ICE CREAM", 1);
+    form.ClueColor = kRed;
+    form.List1Index = 0;
+    form.ClickList1();
+    EXPECT_EQ(form.ClueText, "Flightless bird");
+    EXPECT_EQ(form.ClueColor, kBlack);
+    EXPECT_EQ(form.LblAnswerLen, "Word Length = 9");
+    form.List1Index = 1;
+    form.ClickList1();
+    EXPECT_EQ(form.ClueText, "Striped horse");
+    EXPECT_EQ(form.LblAnswerLen, "Word Length = 5");
+}
+
+TEST_F(MainFormTest, PuzzleNameKeysMarkThePuzzleChanged) {
+    form.PuzzleNameKeyPress();
+    EXPECT_TRUE(form.PuzzleChanged);
+}
+
+TEST_F(MainFormTest, ClueTableGrowsInStepsOfTenAndKeepsItsContents) {
+    form.ListClues.clear();
+    for (int i = 0; i < 25; ++i) form.StoreClue(i, "c" + std::to_string(i));
+    EXPECT_EQ(form.ListClues.size(), 31u);
+    EXPECT_EQ(form.ListClues[0], "c0");
+    EXPECT_EQ(form.ListClues[24], "c24");
+    form.StoreClue(20, "again");  // never shrinks
+    EXPECT_EQ(form.ListClues.size(), 31u);
+    EXPECT_EQ(form.ListClues[24], "c24");
+}
+
+}  // namespace
+}  // namespace tg::test

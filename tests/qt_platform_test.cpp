@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_surface.h"
+
+namespace tg {
+namespace {
+
+TEST(QtDialogs, FilterTextsShowTheDescriptionOnce) {
+    EXPECT_EQ(QtFilterText({"Words List (*.TGL)", "*.TGL"}), "Words List (*.TGL)");
+    EXPECT_EQ(QtFilterText({"Puzzle file(*.pzl)", "*.PZL"}), "Puzzle file(*.pzl)");
+    EXPECT_EQ(QtFilterText({"Anything", "*.X"}), "Anything (*.X)");
+}
+
+TEST(QtDialogs, MessageTextsBreakAtCarriageReturns) {
+    EXPECT_EQ(QtMessageText("/a/b.tgl\rFile not found."), "/a/b.tgl\nFile not found.");
+    EXPECT_EQ(QtMessageText("a\r\nb\nc"), "a\nb\nc");
+}
+
+TEST(Keys, ShiftMaskCountsTheModifierGoingDown) {
+    EXPECT_EQ(ShiftMask(Qt::Key_Control, Qt::ShiftModifier), 3);
+    EXPECT_EQ(ShiftMask(Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier), 3);
+    EXPECT_EQ(ShiftMask(Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
+    EXPECT_EQ(ShiftMask(Qt::Key_A, Qt::NoModifier), 0);
+    EXPECT_EQ(ShiftMask(Qt::Key_Alt, Qt::NoModifier), 4);
+}
+
+TEST(Keys, OnlyKeysThatProduceACharacterHaveACode) {
+    EXPECT_EQ(KeyPressCode(Qt::Key_A, "a"), 'a');
+    EXPECT_EQ(KeyPressCode(Qt::Key_Backspace, "\b"), 8);
+    EXPECT_EQ(KeyPressCode(Qt::Key_Return, "\r"), 13);
+    EXPECT_EQ(KeyPressCode(Qt::Key_Delete, QString(QChar(127))), 0);
+    EXPECT_EQ(KeyPressCode(Qt::Key_Left, ""), 0);
+    EXPECT_EQ(KeyPressCode(Qt::Key_Shift, ""), 0);
+}
+
+TEST(QtSurface, BoxesAreFilledAndOutlinedInTheirColours) {
+    QtSurface surface(1500, 1500, Qt::white);
+    surface.SetFillStyle(kFillSolid);
+    surface.SetFillColor(kCyan);
+    surface.SetForeColor(kRed);
+    surface.Box(150, 150, 900, 900);  // pixels 10 to 60
+    const QImage& image = surface.image();
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(0, 255, 255));  // cyan: blue and green
+    EXPECT_EQ(image.pixelColor(10, 30), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    surface.SetFillStyle(kFillTransparent);
+    surface.SetForeColor(kBlue);
+    surface.Box(150, 150, 900, 900);
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(0, 255, 255));
+    EXPECT_EQ(image.pixelColor(10, 30), QColor(0, 0, 255));
+    surface.Clear();
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));
+}
+
+TEST(QtSurface, TextIsMeasuredInTwipsAndDrawnInTheForeColour) {
+    QtSurface surface(3000, 1500, Qt::white);
+    surface.SetFont("Courier", 12, false);
+    const double w = surface.TextWidth("W");
+    EXPECT_GT(w, 60);
+    EXPECT_LT(w, 250);
+    EXPECT_DOUBLE_EQ(surface.TextWidth("WW"), 2 * w);
+    EXPECT_GT(surface.TextHeight("W"), 150);
+    surface.SetForeColor(kBlack);
+    surface.SetPrintPosition(0, 0);
+    surface.Print("\xc9");  // a Latin-1 capital
+    bool dark = false;
+    const QImage& image = surface.image();
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 0; y < 25; ++y) dark = dark || image.pixelColor(x, y).lightness() < 128;
+    }
+    EXPECT_TRUE(dark);
+}
+
+}  // namespace
+}  // namespace tg

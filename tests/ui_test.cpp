@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "fakes.h"
+#include "ui/main_window.h"
+
+namespace tg::test {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() : window(&dialogs) {
+        window.Startup("/nonexistent-start-dir");
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* widget = window.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QPoint SquareCentre(int n) {
+        return QPoint(qRound((((n - 1) % 20) * 250 + 125) / 15.0),
+                      qRound((((n - 1) / 20) * 250 + 125) / 15.0));
+    }
+
+    FakeDialogs dialogs;
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, ControlsStandAtTheirPlaces) {
+    struct Case {
+        const char* name;
+        int left, top, width, height;
+    };
+    // Twips divided by 15, rounded.
+    const Case cases[] = {
+        {"txtpuzzlenum", 13, 19, 74, 19},    {"Frame1", 243, 0, 274, 41},
+        {"lblwordfile", 403, 45, 129, 17},   {"List1", 397, 58, 124, 71},
+        {"Pict1", 6, 58, 338, 255},          {"lblanswerlen", 403, 179, 121, 17},
+        {"List2", 397, 205, 124, 71},        {"Btnacross", 38, 326, 65, 23},
+        {"Lbldirect", 134, 326, 90, 20},     {"Btndown", 256, 326, 65, 23},
+        {"BtnWordSearch", 410, 326, 97, 23}, {"lblacross", 58, 358, 27, 17},
+        {"lbldown", 275, 358, 27, 17},
+    };
+    for (const Case& c : cases) {
+        auto* widget = Find<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), QRect(c.left, c.top, c.width, c.height)) << c.name;
+    }
+    EXPECT_EQ(Find<QLineEdit>("TxtClue")->geometry(), QRect(6, 13, 263, 19));
+    EXPECT_EQ(Find<QLineEdit>("txtpuzzlenum")->maxLength(), 50);
+    EXPECT_EQ(window.centralWidget()->size(), QSize(541, 392));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainWindowTest, CaptionsAtStart) {
+    EXPECT_EQ(window.windowTitle(), "Tessagram");
+    EXPECT_EQ(Find<QLabel>("Label4")->text(), "Puzzle..");
+    EXPECT_EQ(Find<QGroupBox>("Frame1")->title(), "CLUE");
+    EXPECT_EQ(Find<QLabel>("lblanswerlen")->text(), "Word Length = ");
+    EXPECT_EQ(Find<QLabel>("Lbldirect")->text(), "Across selected");
+    EXPECT_EQ(Find<QLabel>("lblacross")->text(), "20");
+    EXPECT_EQ(Find<QLabel>("lbldown")->text(), "15");
+    EXPECT_EQ(Find<QPushButton>("Btnacross")->text(), "Across");
+    EXPECT_EQ(Find<QPushButton>("Btndown")->text(), "Down");
+    EXPECT_EQ(Find<QPushButton>("BtnWordSearch")->text(), "Word Search....");
+    EXPECT_TRUE(Find<QListView>("List1")->font().bold());
+}
+
+TEST_F(MainWindowTest, MenuTreeInOrder) {
+    QStringList lines;
+    for (QAction* menu : window.menuBar()->actions()) {
+        lines << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            lines << "  " + (item->isSeparator() ? "-" : item->text());
+    }
+    const QStringList expected = {
+        "&File",
+        "  -",
+        "  &New",
+        "  -",
+        "  &Open Word File...",
+        "  Open &CrossWord...",
+        "  -",
+        "  &Save Puzzle",
+        "  Save Puzzle &As...",
+        "  -",
+        "  Save &Word List",
+        "  SaveWord &List As...",
+        "  -",
+        "  &Print...",
+        "  -",
+        "  E&xit",
+        "&Edit",
+        "  &Delete Word",
+        "  -",
+        "  &Edit word list...",
+        "&Options",
+        "  &Printout Setup...",
+        "&Help",
+        "  &Contents",
+        "  &About...",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_FALSE(window.menuBar()->actions()[0]->menu()->separatorsCollapsible());
+}
+
+TEST_F(MainWindowTest, PuzzleCommandsFollowPlacingAndDeleting) {
+    const char* names[] = {"menFsave", "menFsaveas", "menFprint", "menEdelete"};
+    for (const char* name : names) EXPECT_FALSE(Find<QAction>(name)->isEnabled()) << name;
+    window.form().List1.Add("CAT", 0);
+    window.form().StoreClue(0, "Pet");
+    auto* list = Find<QListView>("List1");
+    const QModelIndex item = list->model()->index(0, 0);
+    list->setCurrentIndex(item);
+    emit list->doubleClicked(item);
+    EXPECT_EQ(window.form().puzzle.WordCount, 1);
+    for (const char* name : names) EXPECT_TRUE(Find<QAction>(name)->isEnabled()) << name;
+    Find<QAction>("menEdelete")->trigger();
+    EXPECT_EQ(window.form().puzzle.WordCount, 0);
+    for (const char* name : names) EXPECT_FALSE(Find<QAction>(name)->isEnabled()) << name;
+}
+
+TEST_F(MainWindowTest, ClickingAListItemShowsItsClue) {
+    window.form().StoreClue(0, "Barks");
+    window.form().List1.Add("DOG", 0);
+    auto* list = Find<QListView>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(Find<QLineEdit>("TxtClue")->text(), "Barks");
+    EXPECT_EQ(Find<QLabel>("lblanswerlen")->text(), "Word Length = 3");
+}
+
+TEST_F(MainWindowTest, GridShowsSquaresAndFollowsClicks) {
+    auto* grid = Find<QWidget>("Pict1");
+    QImage shot = grid->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(SquareCentre(1)), QColor(0, 255, 255));
+    EXPECT_EQ(shot.pixelColor(SquareCentre(2)), QColor(192, 192, 192));
+    EXPECT_EQ(shot.pixelColor(SquareCentre(300)), QColor(192, 192, 192));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, SquareCentre(42));
+    EXPECT_EQ(window.form().puzzle.CurCell, 42);
+    EXPECT_EQ(Find<QLabel>("lblacross")->text(), "19");
+    EXPECT_EQ(Find<QLabel>("lbldown")->text(), " 13");
+    shot = grid->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(SquareCentre(42)), QColor(0, 255, 255));
+    EXPECT_EQ(shot.pixelColor(SquareCentre(1)), QColor(192, 192, 192));
+}
+
+TEST_F(MainWindowTest, DoubleClickOnAnEmptyStartShowsTheRedMessage) {
+    auto* grid = Find<QWidget>("Pict1");
+    QTest::mouseClick(Find<QPushButton>("Btndown"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLabel>("Lbldirect")->text(), "Down selected");
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, SquareCentre(5));
+    auto* clue = Find<QLineEdit>("TxtClue");
+    EXPECT_EQ(clue->text(), "No DOWN word at this position");
+    EXPECT_EQ(clue->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, KeysInThePuzzleNameBoxMarkThePuzzleChanged) {
+    auto* name = Find<QLineEdit>("txtpuzzlenum");
+    QTest::keyClick(name, Qt::Key_Delete);
+    QTest::keyClick(name, Qt::Key_Left);
+    EXPECT_FALSE(window.form().PuzzleChanged);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_TRUE(window.form().PuzzleChanged);
+    window.form().PuzzleChanged = false;
+    QTest::keyClicks(name, "P7");
+    EXPECT_TRUE(window.form().PuzzleChanged);
+    EXPECT_EQ(window.form().PuzzleName, "P7");
+}
+
+TEST_F(MainWindowTest, ShiftAndCtrlAnywhereInTheWindowSetTheSkipFlag) {
+    auto* clue = Find<QLineEdit>("TxtClue");
+    QTest::keyClick(clue, Qt::Key_Control, Qt::ShiftModifier);
+    EXPECT_TRUE(window.form().SkipPuzzleCheck);
+    QTest::keyClick(Find<QWidget>("Pict1"), Qt::Key_A);
+    EXPECT_FALSE(window.form().SkipPuzzleCheck);
+    EXPECT_EQ(window.form().puzzle.Cells[1].Letter, ' ');  // typing on the grid draws nothing
+}
+
+}  // namespace
+}  // namespace tg::test
