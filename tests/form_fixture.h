@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "files/session.h"
 #include "model/main_form.h"
 
 namespace tg::test {
@@ -10,7 +11,7 @@ namespace tg::test {
 // A main form started in an empty folder, with scripted dialogs and a recording grid.
 class FormTest : public ::testing::Test {
   protected:
-    FormTest() { form.Startup("/nonexistent-start-dir"); }
+    FormTest() { Startup(form, "/nonexistent-start-dir"); }
 
     // Makes square n current, as a click in its middle does.
     void ClickSquare(int n) {

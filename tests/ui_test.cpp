@@ -191,5 +191,14 @@ TEST_F(MainWindowTest, ShiftAndCtrlAnywhereInTheWindowSetTheSkipFlag) {
     EXPECT_EQ(window.form().puzzle.Cells[1].Letter, ' ');  // typing on the grid draws nothing
 }
 
+TEST_F(MainWindowTest, TheCloseBoxRunsTheExitRoutineAndCancelKeepsTheWindow) {
+    window.form().PuzzleChanged = true;
+    dialogs.answers = {kAnswerCancel};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save changes to Puzzle First ?"});
+    EXPECT_TRUE(window.form().ExitCancelled);
+}
+
 }  // namespace
 }  // namespace tg::test

@@ -3,52 +3,53 @@
 #include "platform/file_io.h"
 
 namespace tg {
+namespace {
+
+struct DiskErrorBox {
+    int number;
+    const char* text;
+    int style;
+};
+
+constexpr int kOkOrCancel = kOkCancel + kIconExclamation;
+constexpr int kYesOrNo = kYesNo + kIconExclamation;
+
+// The boxes that would offer only OK also offer Cancel.
+constexpr DiskErrorBox kDiskErrorBoxes[] = {
+    {kDeviceUnavailable, "That device apears unavaible.", kYesOrNo},
+    {kDiskNotReady, "Insert a disk in the drive", kOkOrCancel},
+    {kDeviceIoError, "Internal disk error.", kYesOrNo},
+    {kDiskFull, "Disk is full, Continue?", kYesNoCancel + kIconExclamation},
+    {kBadFileName, "That file name is illegal.", kOkOrCancel},
+    {kBadFileNameOrNumber, "That file name is illegal.", kOkOrCancel},
+    {kPathNotFound, "That path doesn't exist.", kOkOrCancel},
+    {kBadFileMode, "Can't open your file for that type of access.", kOkOrCancel},
+    {kFileAlreadyOpen, "This file is already open.", kOkOrCancel},
+    {kInputPastEnd,
+     "This file has a nonstandard end-of-file marker,"
+     "or an attempt was made to read beyond"
+     "The end-of-file marker.",
+     kOkOrCancel},
+};
+
+const DiskErrorBox* FindDiskErrorBox(int number) {
+    for (const DiskErrorBox& box : kDiskErrorBoxes) {
+        if (box.number == number) return &box;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool DiskErrorPromptHasBox(int number) {
+    return FindDiskErrorBox(number) != nullptr;
+}
 
 int DiskErrorPrompt(Dialogs& dialogs, int number, const std::function<void()>& closeAllFiles) {
-    constexpr int kOkOrCancel = kOkCancel + kIconExclamation;
-    constexpr int kYesOrNo = kYesNo + kIconExclamation;
-    const char* text = nullptr;
-    int style = kOkOrCancel;
-    switch (number) {
-        case kDeviceUnavailable:
-            text = "That device apears unavaible.";
-            style = kYesOrNo;
-            break;
-        case kDiskNotReady:
-            text = "Insert a disk in the drive";
-            break;
-        case kDeviceIoError:
-            text = "Internal disk error.";
-            style = kYesOrNo;
-            break;
-        case kDiskFull:
-            text = "Disk is full, Continue?";
-            style = kYesNoCancel + kIconExclamation;
-            break;
-        case kBadFileName:
-        case kBadFileNameOrNumber:
-            text = "That file name is illegal.";
-            break;
-        case kPathNotFound:
-            text = "That path doesn't exist.";
-            break;
-        case kBadFileMode:
-            text = "Can't open your file for that type of access.";
-            break;
-        case kFileAlreadyOpen:
-            if (closeAllFiles) closeAllFiles();
-            text = "This file is already open.";
-            break;
-        case kInputPastEnd:
-            text =
-                "This file has a nonstandard end-of-file marker,"
-                "or an attempt was made to read beyond"
-                "The end-of-file marker.";
-            break;
-        default:
-            return kOther;
-    }
-    switch (dialogs.MessageBox(text, style, "Disk Error")) {
+    const DiskErrorBox* box = FindDiskErrorBox(number);
+    if (!box) return kOther;
+    if (number == kFileAlreadyOpen && closeAllFiles) closeAllFiles();
+    switch (dialogs.MessageBox(box->text, box->style, "Disk Error")) {
         case kAnswerOk:
         case kAnswerRetry:
             return kRetry;

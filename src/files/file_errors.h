@@ -15,6 +15,9 @@ enum DiskErrorAction : int { kRetry = 0, kIgnore = 1, kGiveUp = 2, kOther = 3 };
 // closeAllFiles runs before the box of error 55.
 int DiskErrorPrompt(Dialogs& dialogs, int number, const std::function<void()>& closeAllFiles = {});
 
+// Whether DiskErrorPrompt explains this error in a box; for other errors it stays silent.
+bool DiskErrorPromptHasBox(int number);
+
 // The text a reader shows for a file error while reading path.
 std::string ReaderMessage(int number, const std::string& path);
 void ShowReaderMessage(Dialogs& dialogs, int number, const std::string& path);

@@ -7,7 +7,7 @@ namespace tg {
 
 MainForm::MainForm(Dialogs& dialogs, Surface& grid) : dialogs(dialogs), grid(grid) {}
 
-void MainForm::Startup(const std::string& currentDir) {
+void MainForm::BeginStartup(const std::string& currentDir) {
     PuzzleCommandsEnabled = false;
     BackgroundStyle = 2;
     puzzle.GridColor = kBlack;
@@ -16,6 +16,9 @@ void MainForm::Startup(const std::string& currentDir) {
     SettingsPath = JoinPath(currentDir, "tessagram.cfg");
     StartDir = currentDir;
     InitGrid(puzzle, grid);
+}
+
+void MainForm::EndStartup() {
     puzzle.AcrossOn = true;
     puzzle.DownOn = false;
     PuzzleChanged = false;

@@ -65,9 +65,11 @@ class MainForm {
     int List1Index = -1;  // selected item, -1 for none
     int List2Index = -1;
 
-    // Start-up: defaults, the empty grid, the settings. currentDir is the folder current at
-    // start.
-    void Startup(const std::string& currentDir);
+    // Start-up before the settings are read: defaults and the empty grid. currentDir is the
+    // folder current at start.
+    void BeginStartup(const std::string& currentDir);
+    // Start-up after the settings: Across selected, nothing changed, no search pattern.
+    void EndStartup();
     void NewPuzzle();
 
     void ClickList1();

@@ -14,6 +14,7 @@ enum FileErrorNumber : int {
     kDeviceIoError = 57,
     kDiskFull = 61,
     kInputPastEnd = 62,
+    kBadRecordNumber = 63,
     kBadFileName = 64,
     kDeviceUnavailable = 68,
     kDiskNotReady = 71,

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "files/puzzle_commands.h"
+#include "files/session.h"
 #include "files/word_list_commands.h"
 #include "model/grid.h"
 #include "platform/qt/fonts.h"
@@ -102,6 +105,8 @@ MainWindow::MainWindow(Dialogs* dialogs)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // The controls watch the form's lists: they go before the form does.
+    delete takeCentralWidget();
 }
 
 void MainWindow::BuildControls(QWidget* client) {
@@ -201,13 +206,13 @@ void MainWindow::BuildMenus() {
     // The File menu opens with a separator line above New.
     file->setSeparatorsCollapsible(false);
     file->addSeparator()->setObjectName("menfsep0");
-    AddItem(file, "menFnewfile", "&New", [&f] { f.NewPuzzle(); });
+    AddItem(file, "menFnewfile", "&New", [&f] { NewCommand(f); });
     file->addSeparator()->setObjectName("menfsepx");
     AddItem(file, "menFopenword", "&Open Word File...", [&f] { OpenWordFile(f); });
-    AddItem(file, "menFopencross", "Open &CrossWord...", nullptr);
+    AddItem(file, "menFopencross", "Open &CrossWord...", [&f] { OpenCrossWord(f); });
     file->addSeparator()->setObjectName("menfsep");
-    QAction* save = AddItem(file, "menFsave", "&Save Puzzle", nullptr);
-    QAction* saveAs = AddItem(file, "menFsaveas", "Save Puzzle &As...", nullptr);
+    QAction* save = AddItem(file, "menFsave", "&Save Puzzle", [&f] { SavePuzzle(f); });
+    QAction* saveAs = AddItem(file, "menFsaveas", "Save Puzzle &As...", [&f] { SavePuzzleAs(f); });
     file->addSeparator()->setObjectName("menFsep2");
     AddItem(file, "menFsavelist", "Save &Word List", [&f] { SaveWordList(f); });
     AddItem(file, "menFsavelistas", "SaveWord &List As...", [&f] { SaveWordListAs(f); });
@@ -235,7 +240,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::Startup(const std::string& currentDir) {
-    form_->Startup(currentDir);
+    tg::Startup(*form_, currentDir);
     ShowState();
 }
 
@@ -259,6 +264,19 @@ void MainWindow::ShowState() {
     lblWordFile_->setText(QFile::decodeName(QByteArray::fromStdString(f.LblWordFile)));
     for (QAction* action : puzzleCommands_) action->setEnabled(f.PuzzleCommandsEnabled);
     grid_->update();
+}
+
+// Exit and every other way of closing the window run the exit routine; a cancelled prompt
+// keeps the window open.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool end = false;
+    Run([&] { end = ExitRoutine(*form_); });
+    if (!end) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

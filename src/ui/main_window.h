@@ -33,6 +33,7 @@ class MainWindow : public QMainWindow {
     void ShowState();
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -1,0 +1,122 @@
+#include "files/puzzle_commands.h"
+
+#include "files/file_errors.h"
+#include "files/file_names.h"
+#include "files/puzzle_file.h"
+#include "model/grid.h"
+#include "platform/file_io.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kCaptionWithPath = "Tessagram     ";
+
+int AskPuzzlePrompt(Dialogs& dialogs) {
+    return dialogs.MessageBox(kPuzzlePromptText, kYesNoCancel + kIconQuestion, "WARNING");
+}
+
+}  // namespace
+
+std::string NameBeforeDot(const std::string& text) {
+    return text.substr(0, text.find('.'));
+}
+
+void SavePuzzle(MainForm& form) {
+    form.PuzzleSaved = false;
+    if (form.PuzzlePath.empty()) {
+        std::string path;
+        if (!PuzzleSaveDialog(form.dialogs, form.StartDir, path)) return;
+        form.PuzzlePath = path;
+    }
+    Puzzle& puzzle = form.puzzle;
+    SortAndNumberWords(puzzle);
+    // The trailer is built in the spare entry above the words; a full table uses a scratch
+    // record instead, so nothing is written outside the table.
+    PuzzleWord scratch;
+    const int spare = puzzle.WordCount + 1;
+    PuzzleWord& entry = spare < kWordTableSize ? puzzle.Words[spare] : scratch;
+    entry = MakeTrailer(entry, form.PuzzleName, form.DesignerName);
+    const std::string bytes = EncodePuzzle(puzzle.Words.data(), puzzle.WordCount, entry);
+    for (;;) {
+        const FileResult written = ReplaceFile(form.PuzzlePath, bytes);
+        if (written) break;
+        if (!DiskErrorPromptHasBox(written.number)) {
+            ShowWriteFailure(form.dialogs, form.PuzzlePath, written.reason);
+            return;
+        }
+        if (DiskErrorPrompt(form.dialogs, written.number) != kRetry) return;
+    }
+    form.Caption = kCaptionWithPath + form.PuzzlePath;
+    form.PuzzleChanged = false;
+    form.PuzzleSaved = true;
+}
+
+void SavePuzzleAs(MainForm& form) {
+    std::string path;
+    if (!PuzzleSaveDialog(form.dialogs, form.StartDir, path)) return;
+    form.PuzzlePath = path;
+    SavePuzzle(form);
+}
+
+bool ReadPuzzle(MainForm& form, const std::string& title) {
+    const bool skipCheck = form.SkipPuzzleCheck;
+    form.SkipPuzzleCheck = false;
+    std::string bytes;
+    const FileResult read = ReadWholeFile(form.PuzzlePath, bytes);
+    const ParsedPuzzle parsed = read ? ParsePuzzle(bytes, skipCheck) : ParsedPuzzle{};
+    // An empty file has no record to read.
+    if (!read || parsed.status == ParsedPuzzle::Status::kEmpty) {
+        ShowReaderMessage(form.dialogs, read ? kBadRecordNumber : read.number, form.PuzzlePath);
+        form.PuzzlePath = form.PreviousPuzzlePath;
+        return false;
+    }
+    if (parsed.status == ParsedPuzzle::Status::kRefused) {
+        const std::string refused = form.PuzzlePath;
+        form.PuzzlePath = form.PreviousPuzzlePath;
+        form.dialogs.MessageBox("This is Not a correct TGP type file \n" + refused,
+                                kOkOnly + kIconCritical, "FILE ERROR");
+        return false;
+    }
+    Puzzle& puzzle = form.puzzle;
+    puzzle.WordCount = static_cast<int>(parsed.words.size());
+    std::copy(parsed.words.begin(), parsed.words.end(), puzzle.Words.begin());
+    puzzle.Words[static_cast<std::size_t>(puzzle.WordCount)] = parsed.trailer;
+    form.DesignerName = std::string(Trim(std::string_view(parsed.trailer.Clue.data(), kClueWidth)));
+    form.PuzzleCommandsEnabled = true;
+    form.PuzzleChanged = false;
+    form.Caption = kCaptionWithPath + form.PuzzlePath;
+    InitGrid(puzzle, form.grid);
+    RedrawWords(puzzle, form.grid);
+    form.PuzzleName = NameBeforeDot(title);
+    return true;
+}
+
+void OpenCrossWord(MainForm& form) {
+    if (!PuzzlePromptAllowsGoingOn(form)) return;
+    const auto chosen = form.dialogs.ChooseFile(OpenPuzzleDialogRequest(form.StartDir));
+    if (!chosen) return;
+    form.PreviousPuzzlePath = form.PuzzlePath;
+    form.PuzzlePath = chosen->path.substr(0, chosen->path.find('\0'));
+    form.SetHourglass(true);
+    ReadPuzzle(form, chosen->title.substr(0, chosen->title.find('\0')));
+    form.SetHourglass(false);
+}
+
+bool PuzzlePromptAllowsGoingOn(MainForm& form) {
+    if (!form.PuzzleChanged) return true;
+    switch (AskPuzzlePrompt(form.dialogs)) {
+        case kAnswerYes:
+            SavePuzzle(form);
+            return form.PuzzleSaved;
+        case kAnswerNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void NewCommand(MainForm& form) {
+    if (PuzzlePromptAllowsGoingOn(form)) form.NewPuzzle();
+}
+
+}  // namespace tg

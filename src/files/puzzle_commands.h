@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "model/main_form.h"
+
+namespace tg {
+
+inline constexpr const char* kPuzzlePromptText = "Save changes to Puzzle First ?";
+inline constexpr const char* kWordListPromptText = "Save changes to Words list First ?";
+
+// The text before its first period, or the whole text when it holds none.
+std::string NameBeforeDot(const std::string& text);
+
+// Writes the puzzle, sorted and numbered, with its trailer to PuzzlePath, asking for a name
+// first when there is none. The records go to a temporary file that replaces the old file
+// only when complete. PuzzleSaved tells whether the file was written.
+void SavePuzzle(MainForm& form);
+void SavePuzzleAs(MainForm& form);
+
+// Checks and reads the file PuzzlePath. A file that cannot be read or is refused leaves the
+// open puzzle exactly as it was, PuzzlePath back at PreviousPuzzlePath; true when read.
+bool ReadPuzzle(MainForm& form, const std::string& title);
+void OpenCrossWord(MainForm& form);
+
+// The puzzle prompt of New and Open CrossWord: true when the command may go on.
+bool PuzzlePromptAllowsGoingOn(MainForm& form);
+void NewCommand(MainForm& form);
+
+}  // namespace tg

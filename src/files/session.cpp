@@ -1,0 +1,79 @@
+#include "files/session.h"
+
+#include "files/puzzle_commands.h"
+#include "files/settings_file.h"
+#include "files/word_list_commands.h"
+#include "model/grid.h"
+
+namespace tg {
+
+void Startup(MainForm& form, const std::string& currentDir) {
+    form.BeginStartup(currentDir);
+    const bool puzzleRead = FileExists(form.SettingsPath) && ReadSettings(form);
+    // Draws the empty grid again, so that a grid colour from the settings shows.
+    if (!puzzleRead) InitGrid(form.puzzle, form.grid);
+    form.EndStartup();
+}
+
+bool ReadSettings(MainForm& form) {
+    std::string bytes;
+    if (!ReadWholeFile(form.SettingsPath, bytes)) return false;
+    const auto settings = ParseSettings(bytes);
+    if (!settings) return false;
+    form.GridSize = settings->GridSize;
+    form.puzzle.GridColor = settings->GridColor;
+    form.WordListPath = settings->WordListPath;
+    form.WordFileTitle = settings->WordFileTitle;
+    form.PuzzlePath = settings->PuzzlePath;
+    form.BackgroundStyle = settings->BackgroundStyle;
+    if (!form.WordListPath.empty()) ReadWordList(form);
+    if (form.PuzzlePath.empty()) return false;
+    return ReadPuzzle(form, settings->PuzzleName);
+}
+
+FileResult WriteSettings(const MainForm& form) {
+    Settings settings;
+    settings.GridSize = form.GridSize;
+    settings.GridColor = form.puzzle.GridColor;
+    settings.WordListPath = form.WordListPath;
+    settings.WordFileTitle = form.WordFileTitle;
+    settings.PuzzlePath = form.PuzzlePath;
+    settings.PuzzleName = form.PuzzleName;
+    settings.BackgroundStyle = static_cast<std::int16_t>(form.BackgroundStyle);
+    return ReplaceFile(form.SettingsPath, FormatSettings(settings));
+}
+
+bool ExitRoutine(MainForm& form) {
+    form.ExitCancelled = false;
+    if (form.PuzzleChanged) {
+        const int answer =
+            form.dialogs.MessageBox(kPuzzlePromptText, kYesNoCancel + kIconQuestion, "WARNING");
+        if (answer == kAnswerYes) {
+            SavePuzzle(form);
+            if (!form.PuzzleSaved) {
+                form.ExitCancelled = true;
+                return false;
+            }
+        } else if (answer != kAnswerNo) {
+            form.ExitCancelled = true;
+            return false;
+        }
+    }
+    if (form.WordListChanged || (form.List1.Count() > 0 && form.WordListPath.empty())) {
+        const int answer =
+            form.dialogs.MessageBox(kWordListPromptText, kYesNoCancel + kIconQuestion, "WARNING");
+        // A list that could not be written keeps the program running, so its words are not lost.
+        if ((answer == kAnswerYes && SaveWordList(form) == SaveOutcome::kFailed) ||
+            (answer != kAnswerYes && answer != kAnswerNo)) {
+            form.ExitCancelled = true;
+            return false;
+        }
+    }
+    if (const FileResult written = WriteSettings(form); !written) {
+        form.dialogs.MessageBox(form.SettingsPath +
+                                "\rThe settings could not be saved: " + written.reason + ".");
+    }
+    return true;
+}
+
+}  // namespace tg
