@@ -272,6 +272,10 @@ TEST_F(OpeningPuzzles, ChangedPuzzlePromptPaths) {
 
 TEST_F(OpeningPuzzles, NewAsksFirstAndStopsWhenTheSaveDidNotHappen) {
     form.PuzzleChanged = true;
+    dialogs.answers = {kAnswerCancel};
+    NewCommand(form);
+    EXPECT_EQ(form.puzzle.WordCount, 1);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save changes to Puzzle First ?"});
     form.PuzzlePath.clear();  // a new puzzle: Yes asks for a name
     dialogs.answers = {kAnswerYes};
     NewCommand(form);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QTest>
+
+#include "files/file_names.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_surface.h"
+#include "temp_dir.h"
 
 namespace tg {
 namespace {
@@ -72,6 +78,46 @@ TEST(QtSurface, TextIsMeasuredInTwipsAndDrawnInTheForeColour) {
         for (int y = 0; y < 25; ++y) dark = dark || image.pixelColor(x, y).lightness() < 128;
     }
     EXPECT_TRUE(dark);
+}
+
+// The file list of a dialog, once the folder has been read.
+QStringList ShownFiles(QFileDialog& dialog, int expected) {
+    auto* view = dialog.findChild<QAbstractItemView*>("listView");
+    QStringList names;
+    for (int tries = 0; tries < 100 && names.size() < expected; ++tries) {
+        QTest::qWait(20);
+        names.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            names << view->model()->index(row, 0, root).data().toString();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+TEST(QtDialogs, WordListFilterMatchesBothCases) {
+    test::TempDir dir;
+    for (const char* name : {"a.tgl", "B.TGL", "c.txt"}) test::WriteBytes(dir.File(name), "");
+    auto dialog = MakeFileDialog(WordListDialogRequest(dir.path(), true), nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Open Words List File");
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Words List (*.TGL)"});
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+    dialog->show();
+    EXPECT_EQ(ShownFiles(*dialog, 2), (QStringList{"B.TGL", "a.tgl"}));
+}
+
+TEST(QtDialogs, PuzzleDialogsKeepTheirRules) {
+    auto save = MakeFileDialog(PuzzleSaveDialogRequest("/tmp"), nullptr);
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save->defaultSuffix(), "tgp");
+    EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
+    auto saveList = MakeFileDialog(WordListDialogRequest("/tmp", false), nullptr);
+    EXPECT_TRUE(saveList->testOption(QFileDialog::DontConfirmOverwrite));
+    auto open = MakeFileDialog(OpenPuzzleDialogRequest("/tmp"), nullptr);
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(open->nameFilters(), (QStringList{"Cross Word (*.tgp)", "Puzzle file(*.pzl)"}));
+    EXPECT_EQ(open->directory().absolutePath(), "/tmp");
 }
 
 }  // namespace

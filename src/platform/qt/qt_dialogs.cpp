@@ -89,20 +89,27 @@ int QtDialogs::MessageBox(const std::string& text, int style, const std::string&
     return MessageBoxAnswer(box, buttons);
 }
 
-std::optional<FileChoice> QtDialogs::ChooseFile(const FileDialogRequest& request) {
-    QFileDialog dialog(owner_, QString::fromUtf8(request.title),
-                       QFile::decodeName(request.startDir.c_str()));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QWidget* owner) {
+    auto dialog = std::make_unique<QFileDialog>(owner, QString::fromUtf8(request.title),
+                                                QFile::decodeName(request.startDir.c_str()));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     QStringList filters;
     for (const auto& filter : request.filters) filters << QtFilterText(filter);
-    dialog.setNameFilters(filters);
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromUtf8(request.defaultExt));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = dialog.selectedFiles().constFirst();
+    dialog->setNameFilters(filters);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.defaultExt.empty())
+        dialog->setDefaultSuffix(QString::fromUtf8(request.defaultExt));
+    return dialog;
+}
+
+std::optional<FileChoice> QtDialogs::ChooseFile(const FileDialogRequest& request) {
+    const auto dialog = MakeFileDialog(request, owner_);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog->selectedFiles().constFirst();
     return FileChoice{PathBytes(path), PathBytes(QFileInfo(path).fileName())};
 }
 

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/dialogs.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace tg {
@@ -12,6 +14,9 @@ namespace tg {
 // The Qt filter text of one filter entry: the description, with the pattern added in
 // parentheses unless the description already names it.
 QString QtFilterText(const FileFilter& filter);
+// A Qt file dialog set up as the request asks: title, filters (matching names in either
+// case), start folder, existence and overwrite rules, default extension.
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QWidget* owner);
 // Message box texts break lines at CR, CR LF or LF.
 QString QtMessageText(const std::string& text);
 
