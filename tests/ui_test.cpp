@@ -142,6 +142,14 @@ TEST_F(MainWindowTest, ClickingAListItemShowsItsClue) {
                       list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(Find<QLineEdit>("TxtClue")->text(), "Barks");
     EXPECT_EQ(Find<QLabel>("lblanswerlen")->text(), "Word Length = 3");
+    // The user's own clue survives a second click on the selected word.
+    auto* clue = Find<QLineEdit>("TxtClue");
+    clue->selectAll();
+    QTest::keyClicks(clue, "Loyal friend");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(clue->text(), "Loyal friend");
+    EXPECT_EQ(window.form().ClueText, "Loyal friend");
 }
 
 TEST_F(MainWindowTest, GridShowsSquaresAndFollowsClicks) {

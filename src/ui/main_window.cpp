@@ -131,11 +131,10 @@ void MainWindow::BuildControls(QWidget* client) {
 
     lblWordFile_ = MakeLabel(client, "lblwordfile", "", Twips(6048, 672, 1932, 252), false);
 
-    auto makeList = [&](const char* name, ListItems& items, ListModel*& model, QRect geometry) {
+    auto makeList = [&](const char* name, ListItems& items, QRect geometry) {
         auto* view = new QListView(client);
         view->setObjectName(name);
-        model = new ListModel(items, view);
-        view->setModel(model);
+        view->setModel(new ListModel(items, view));
         view->setGeometry(geometry);
         view->setFont(ControlFont(true));
         view->setUniformItemSizes(true);
@@ -143,8 +142,8 @@ void MainWindow::BuildControls(QWidget* client) {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         return view;
     };
-    list1_ = makeList("List1", form_->List1, list1Model_, Twips(5952, 864, 1860, 1065));
-    list2_ = makeList("List2", form_->List2, list2Model_, Twips(5952, 3072, 1860, 1065));
+    list1_ = makeList("List1", form_->List1, Twips(5952, 864, 1860, 1065));
+    list2_ = makeList("List2", form_->List2, Twips(5952, 3072, 1860, 1065));
     auto wireList = [this](QListView* view, int MainForm::*index, void (MainForm::*click)(),
                            void (MainForm::*doubleClick)()) {
         auto select = [this, index, click](const QModelIndex& current) {
@@ -154,8 +153,9 @@ void MainWindow::BuildControls(QWidget* client) {
                 (form_.get()->*click)();
             });
         };
+        // Click fires when the selected item changes, by mouse or by key; a second click on
+        // the selected item keeps whatever the clue box holds now.
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, select);
-        connect(view, &QListView::clicked, this, select);
         connect(view, &QListView::doubleClicked, this,
                 [this, index, doubleClick](const QModelIndex& at) {
                     Run([&] {

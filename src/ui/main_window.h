@@ -16,7 +16,6 @@ class QMenu;
 namespace tg {
 
 class GridView;
-class ListModel;
 
 // The main window Form1: widgets at their places, each event handed to the form's rules.
 class MainWindow : public QMainWindow {
@@ -48,8 +47,6 @@ class MainWindow : public QMainWindow {
     QtSurface surface_;
     std::unique_ptr<MainForm> form_;
     GridView* grid_ = nullptr;
-    ListModel* list1Model_ = nullptr;
-    ListModel* list2Model_ = nullptr;
     QListView* list1_ = nullptr;
     QListView* list2_ = nullptr;
     QLineEdit* txtClue_ = nullptr;
