@@ -11,11 +11,11 @@ namespace {
 
 constexpr const char* kCaptionWithPath = "Tessagram     ";
 
-int AskPuzzlePrompt(Dialogs& dialogs) {
-    return dialogs.MessageBox(kPuzzlePromptText, kYesNoCancel + kIconQuestion, "WARNING");
-}
-
 }  // namespace
+
+int AskToSave(Dialogs& dialogs, const char* text) {
+    return dialogs.MessageBox(text, kYesNoCancel + kIconQuestion, "WARNING");
+}
 
 std::string NameBeforeDot(const std::string& text) {
     return text.substr(0, text.find('.'));
@@ -104,7 +104,7 @@ void OpenCrossWord(MainForm& form) {
 
 bool PuzzlePromptAllowsGoingOn(MainForm& form) {
     if (!form.PuzzleChanged) return true;
-    switch (AskPuzzlePrompt(form.dialogs)) {
+    switch (AskToSave(form.dialogs, kPuzzlePromptText)) {
         case kAnswerYes:
             SavePuzzle(form);
             return form.PuzzleSaved;

@@ -9,6 +9,10 @@ namespace tg {
 inline constexpr const char* kPuzzlePromptText = "Save changes to Puzzle First ?";
 inline constexpr const char* kWordListPromptText = "Save changes to Words list First ?";
 
+// Asks whether to save before work is lost: Yes, No and Cancel, the question icon, the
+// title WARNING. Returns the answer.
+int AskToSave(Dialogs& dialogs, const char* text);
+
 // The text before its first period, or the whole text when it holds none.
 std::string NameBeforeDot(const std::string& text);
 

@@ -46,8 +46,7 @@ FileResult WriteSettings(const MainForm& form) {
 bool ExitRoutine(MainForm& form) {
     form.ExitCancelled = false;
     if (form.PuzzleChanged) {
-        const int answer =
-            form.dialogs.MessageBox(kPuzzlePromptText, kYesNoCancel + kIconQuestion, "WARNING");
+        const int answer = AskToSave(form.dialogs, kPuzzlePromptText);
         if (answer == kAnswerYes) {
             SavePuzzle(form);
             if (!form.PuzzleSaved) {
@@ -60,8 +59,7 @@ bool ExitRoutine(MainForm& form) {
         }
     }
     if (form.WordListChanged || (form.List1.Count() > 0 && form.WordListPath.empty())) {
-        const int answer =
-            form.dialogs.MessageBox(kWordListPromptText, kYesNoCancel + kIconQuestion, "WARNING");
+        const int answer = AskToSave(form.dialogs, kWordListPromptText);
         // A list that could not be written keeps the program running, so its words are not lost.
         if ((answer == kAnswerYes && SaveWordList(form) == SaveOutcome::kFailed) ||
             (answer != kAnswerYes && answer != kAnswerNo)) {

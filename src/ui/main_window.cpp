@@ -14,7 +14,6 @@
 #include "files/puzzle_commands.h"
 #include "files/session.h"
 #include "files/word_list_commands.h"
-#include "model/grid.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/keys.h"
 #include "ui/grid_view.h"
