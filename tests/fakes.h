@@ -13,7 +13,7 @@ namespace tg::test {
 
 // Records every box and file dialog; answers from queues (OK, and cancel, when empty).
 class FakeDialogs : public Dialogs {
-public:
+  public:
     struct Box {
         std::string text;
         int style;
@@ -47,7 +47,7 @@ public:
 
 // Records drawing calls and keeps, for each grid square, the last box drawn on it.
 class RecordingSurface : public Surface {
-public:
+  public:
     struct BoxCall {
         double x1, y1, x2, y2;
         Colour fore, fill;
@@ -86,7 +86,9 @@ public:
         x_ += TextWidth(text);
     }
     // A fixed-pitch font: 120 twips a character, 240 high.
-    double TextWidth(std::string_view text) override { return 120.0 * static_cast<double>(text.size()); }
+    double TextWidth(std::string_view text) override {
+        return 120.0 * static_cast<double>(text.size());
+    }
     double TextHeight(std::string_view) override { return 240; }
     void SetFont(const std::string& name, double points, bool) override {
         fontName = name;
@@ -103,7 +105,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     Colour fore_ = kBlack;
     Colour fill_ = kBlack;
     int fillStyle_ = kFillTransparent;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "platform/file_io.h"
@@ -65,15 +63,11 @@ TEST(FileIo, AFailedWriteLeavesTheOldFile) {
     TempDir dir;
     const std::string path = dir.File("list.tgl");
     WriteBytes(path, "old");
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileResult result = ReplaceFile(path, std::string(1000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    FileResult result;
+    {
+        FileSizeLimit limit(16);
+        result = ReplaceFile(path, std::string(1000, 'x'));
+    }
     EXPECT_EQ(result.number, kDiskFull);
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(FilesIn(dir.path()), 1);

@@ -125,6 +125,25 @@ TEST_F(PuzzleCommands, AFailedSaveKeepsTheOldFileAndOkRetries) {
     EXPECT_EQ(Saved("sub/p.tgp"), "old");
 }
 
+TEST_F(PuzzleCommands, ASaveThatFailsPartWayLeavesThePreviousFile) {
+    Place("CAT", 1, true);
+    Place("DOG", 41, true);
+    WriteBytes(dir.File("p.tgp"), "previous puzzle");
+    form.PuzzlePath = dir.File("p.tgp");
+    dialogs.answers = {kAnswerNo};
+    {
+        FileSizeLimit limit(100);  // room for one record, not three
+        SavePuzzle(form);
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Disk is full, Continue?");
+    EXPECT_EQ(dialogs.boxes[0].style, kYesNoCancel + kIconExclamation);
+    EXPECT_FALSE(form.PuzzleSaved);
+    EXPECT_TRUE(form.PuzzleChanged);
+    EXPECT_EQ(Saved("p.tgp"), "previous puzzle");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 TEST_F(PuzzleCommands, ASaveThatNoBoxExplainsStillSaysSo) {
     Place("CAT", 1, true);
     std::filesystem::create_directory(dir.File("p.tgp"));  // a folder where the file should be

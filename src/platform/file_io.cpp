@@ -68,8 +68,11 @@ int ErrorNumberFromErrno(int err, const std::string& path) {
             return kPathFileAccessError;
         case EACCES:
         case EPERM:
-        case EROFS:
             return kPermissionDenied;
+        case EROFS:
+            return kBadFileMode;  // the file cannot be opened for writing there
+        case ENOMEDIUM:
+            return kDiskNotReady;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
