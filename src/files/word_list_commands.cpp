@@ -57,30 +57,28 @@ void OpenWordFile(MainForm& form) {
     form.SetHourglass(false);
 }
 
-SaveOutcome SaveWordList(MainForm& form) {
-    if (form.WordListPath.empty()) {
-        std::string path, title;
-        if (!WordListDialog(form.dialogs, form.StartDir, path, title, false)) {
-            return SaveOutcome::kCancelled;
-        }
-        form.WordListPath = path;
-        form.WordFileTitle = title;
-    }
+namespace {
+
+SaveOutcome WriteToWordListPath(MainForm& form) {
     if (!WriteWordList(form, form.WordListPath)) return SaveOutcome::kFailed;
     form.LblWordFile = form.WordFileTitle;
     return SaveOutcome::kWritten;
 }
 
+}  // namespace
+
+SaveOutcome SaveWordList(MainForm& form) {
+    if (form.WordListPath.empty()) return SaveWordListAs(form);
+    return WriteToWordListPath(form);
+}
+
 SaveOutcome SaveWordListAs(MainForm& form) {
-    std::string path, title;
-    if (!WordListDialog(form.dialogs, form.StartDir, path, title, false)) {
+    // A cancelled dialog leaves the path and the title as they were.
+    if (!WordListDialog(form.dialogs, form.StartDir, form.WordListPath, form.WordFileTitle,
+                        false)) {
         return SaveOutcome::kCancelled;
     }
-    form.WordListPath = path;
-    form.WordFileTitle = title;
-    if (!WriteWordList(form, form.WordListPath)) return SaveOutcome::kFailed;
-    form.LblWordFile = form.WordFileTitle;
-    return SaveOutcome::kWritten;
+    return WriteToWordListPath(form);
 }
 
 }  // namespace tg
