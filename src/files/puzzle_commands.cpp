@@ -81,7 +81,7 @@ bool ReadPuzzle(MainForm& form, const std::string& title) {
     puzzle.WordCount = static_cast<int>(parsed.words.size());
     std::copy(parsed.words.begin(), parsed.words.end(), puzzle.Words.begin());
     puzzle.Words[static_cast<std::size_t>(puzzle.WordCount)] = parsed.trailer;
-    form.DesignerName = std::string(Trim(std::string_view(parsed.trailer.Clue.data(), kClueWidth)));
+    form.DesignerName = std::string(Trim(parsed.trailer.ClueField()));
     form.PuzzleCommandsEnabled = true;
     form.PuzzleChanged = false;
     form.Caption = kCaptionWithPath + form.PuzzlePath;

@@ -45,18 +45,9 @@ FileResult WriteSettings(const MainForm& form) {
 
 bool ExitRoutine(MainForm& form) {
     form.ExitCancelled = false;
-    if (form.PuzzleChanged) {
-        const int answer = AskToSave(form.dialogs, kPuzzlePromptText);
-        if (answer == kAnswerYes) {
-            SavePuzzle(form);
-            if (!form.PuzzleSaved) {
-                form.ExitCancelled = true;
-                return false;
-            }
-        } else if (answer != kAnswerNo) {
-            form.ExitCancelled = true;
-            return false;
-        }
+    if (!PuzzlePromptAllowsGoingOn(form)) {
+        form.ExitCancelled = true;
+        return false;
     }
     if (form.WordListChanged || (form.List1.Count() > 0 && form.WordListPath.empty())) {
         const int answer = AskToSave(form.dialogs, kWordListPromptText);
