@@ -16,6 +16,7 @@
 #include "files/word_list_commands.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/keys.h"
+#include "ui/controls.h"
 #include "ui/grid_view.h"
 #include "ui/list_model.h"
 
@@ -24,47 +25,6 @@ namespace {
 
 constexpr int kClientWidth = 8115;
 constexpr int kClientHeight = 5880;
-
-int Px(int twips) {
-    return qRound(twips / 15.0);
-}
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
-QFont ControlFont(bool bold = false) {
-    return FontFor("MS Sans Serif", 8.25, bold);
-}
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToLatin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                  bool centredWithBorder) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFont(ControlFont());
-    label->setGeometry(geometry);
-    if (centredWithBorder) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    }
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(ControlFont());
-    button->setGeometry(geometry);
-    return button;
-}
 
 void SetTextKeepingCursor(QLineEdit* edit, const QString& text) {
     if (edit->text() != text) edit->setText(text);

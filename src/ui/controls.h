@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace tg {
+
+// Builders shared by every window: positions in twips (15 to a logical pixel), the control
+// font, Latin-1 texts, and labels and buttons at their places.
+
+inline constexpr double kTwipsPerPixel = 15.0;
+
+int Px(double twips);
+QRect Twips(int left, int top, int width, int height);
+
+// The font of the controls: "MS Sans Serif" 8.25 points.
+QFont ControlFont(bool bold = false);
+
+QString Latin1(const std::string& text);
+// Characters outside Latin-1 become "?".
+std::string ToLatin1(const QString& text);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                  bool centredWithBorder = false);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+}  // namespace tg
