@@ -75,7 +75,7 @@ void BM_BaselineReadAndSort(benchmark::State& state) {
     const std::string& path = ListFile();
     for (auto _ : state) {
         std::string bytes;
-        tg::ReadWholeFile(path, bytes);
+        tg::ReadWholeFile(path, bytes, tg::kMaxWordListBytes);
         const auto parsed = tg::ParseWordList(bytes);
         std::vector<std::string> words;
         words.reserve(parsed.pairs.size());

@@ -30,6 +30,24 @@ TEST_F(Deletion, AcrossRemovesTheAcrossWordAndKeepsSharedLetters) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// The erased squares are outlined in black, the redrawn words in the grid colour.
+TEST_F(Deletion, ErasedSquaresAreBlackAndRedrawnWordsInTheGridColour) {
+    form.puzzle.GridColor = kRed;
+    ClickSquare(1);
+    form.ClickAcross();
+    form.DeleteWord();
+    for (int n : {2, 3}) {
+        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kBlack) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kGrey) << n;
+    }
+    for (int n : {21, 41}) {
+        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kRed) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kWhite) << n;
+    }
+    EXPECT_EQ(surface.LastBoxOfSquare(1)->fore, kRed);
+    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+}
+
 TEST_F(Deletion, DownRemovesTheDownWord) {
     ClickSquare(1);
     form.ClickDown();

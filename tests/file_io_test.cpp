@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <filesystem>
 
@@ -15,15 +16,58 @@ int FilesIn(const std::string& folder) {
     return count;
 }
 
+constexpr std::size_t kAnySize = 1 << 20;
+
 TEST(FileIo, ReadErrorsAreNumbered) {
     TempDir dir;
     std::string bytes;
-    EXPECT_EQ(ReadWholeFile(dir.File("missing.tgl"), bytes).number, kFileNotFound);
-    EXPECT_EQ(ReadWholeFile(dir.File("nofolder/missing.tgl"), bytes).number, kPathNotFound);
+    EXPECT_EQ(ReadWholeFile(dir.File("missing.tgl"), bytes, kAnySize).number, kFileNotFound);
+    EXPECT_EQ(ReadWholeFile(dir.File("nofolder/missing.tgl"), bytes, kAnySize).number,
+              kPathNotFound);
     WriteBytes(dir.File("plain"), "x");
-    EXPECT_EQ(ReadWholeFile(dir.File("plain/missing.tgl"), bytes).number, kPathNotFound);
-    EXPECT_EQ(ReadWholeFile(dir.path(), bytes).number, kPathFileAccessError);
-    EXPECT_EQ(ReadWholeFile("", bytes).number, kBadFileName);
+    EXPECT_EQ(ReadWholeFile(dir.File("plain/missing.tgl"), bytes, kAnySize).number, kPathNotFound);
+    EXPECT_EQ(ReadWholeFile(dir.path(), bytes, kAnySize).number, kPathFileAccessError);
+    EXPECT_EQ(ReadWholeFile("", bytes, kAnySize).number, kBadFileName);
+}
+
+// Devices, FIFOs and files over the reader's limit are refused before anything is read;
+// a FIFO without a writer must not block the open.
+TEST(FileIo, FilesThatAreNoFilesOrTooBigAreRefusedUnread) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    WriteBytes(dir.File("eleven"), "12345678901");
+    WriteBytes(dir.File("ten"), "1234567890");
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero-link"));
+    for (const std::string& path :
+         {std::string("/dev/zero"), dir.File("fifo"), dir.File("eleven"), dir.File("zero-link")}) {
+        std::string bytes = "left over";
+        const FileResult read = ReadWholeFile(path, bytes, 10);
+        EXPECT_EQ(read.number, kRefusedFile) << path;
+        EXPECT_TRUE(bytes.empty()) << path;
+    }
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(dir.File("ten"), bytes, 10));
+    EXPECT_EQ(bytes, "1234567890");
+}
+
+TEST(FileIo, FileNamesBecomeLatin1Text) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain.tgp", "plain.tgp"},
+        {"R\xc3\xa4tsel.tgp", "R\xe4tsel.tgp"},  // a with diaeresis, two bytes
+        {"\xc3\xbf", "\xff"},                    // the last Latin-1 character
+        {"\xe2\x82\xac"
+         "5.tgl",
+         "?5.tgl"},                          // euro sign: outside Latin-1
+        {"\xe6\x97\xa5\xe6\x9c\xac", "??"},  // two CJK characters
+        {"\xf0\x9f\x98\x80!", "?!"},         // four bytes
+        {"a\xff"
+         "b",
+         "a?b"},              // not UTF-8
+        {"\xc0\xaf", "?"},    // overlong form of a slash
+        {"end\xc3", "end?"},  // cut short at the end
+        {"\xc3(", "?("},      // cut short before ASCII
+    };
+    for (const auto& [name, latin1] : cases) EXPECT_EQ(FileNameToLatin1(name), latin1) << name;
 }
 
 TEST(FileIo, ErrnoMapping) {

@@ -29,6 +29,21 @@ TEST_F(Placement, CrossingWordsShareTheirLetter) {
     EXPECT_EQ(surface.LastBoxOfSquare(41)->fill, kWhite);
 }
 
+// Placed squares are outlined in the grid colour; a square left by the cursor in black.
+TEST_F(Placement, PlacedSquaresAreOutlinedInTheGridColour) {
+    form.puzzle.GridColor = kRed;
+    Place("CAT", 1, true);
+    for (int n : {2, 3}) {
+        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kRed) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kWhite) << n;
+    }
+    EXPECT_EQ(surface.LastBoxOfSquare(1)->fore, kRed);
+    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    ClickSquare(40);
+    EXPECT_EQ(surface.LastBoxOfSquare(1)->fore, kBlack);
+    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kWhite);
+}
+
 TEST_F(Placement, EachCheckShowsItsOwnMessageAndChangesNothing) {
     Place("CAT", 1, true);
     Place("COW", 1, false);

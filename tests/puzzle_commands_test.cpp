@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "files/puzzle_commands.h"
 #include "files/puzzle_file.h"
@@ -89,7 +92,7 @@ TEST_F(PuzzleCommands, CancelledSaveDialogWritesNothing) {
     EXPECT_EQ(form.PuzzlePath, "");
 }
 
-TEST_F(PuzzleCommands, AFailedSaveKeepsTheOldFileAndOkRetries) {
+TEST_F(PuzzleCommands, AFailedSaveAsksAndOkRetriesTheSameFile) {
     Place("CAT", 1, true);
     form.PuzzlePath = dir.File("sub/p.tgp");  // the folder is missing: "path not found"
     dialogs.answers = {kAnswerCancel};
@@ -100,29 +103,22 @@ TEST_F(PuzzleCommands, AFailedSaveKeepsTheOldFileAndOkRetries) {
     EXPECT_EQ(dialogs.boxes[0].style, kOkCancel + kIconExclamation);
     EXPECT_FALSE(form.PuzzleSaved);
     EXPECT_TRUE(form.PuzzleChanged);
+    EXPECT_FALSE(FileExists(dir.File("sub/p.tgp")));
 
-    // OK tries the write again; here the user has made the folder meanwhile.
-    dialogs.boxes.clear();
-    std::filesystem::create_directory(dir.File("sub"));
-    WriteBytes(dir.File("sub/p.tgp"), "old");
-    form.PuzzlePath = dir.File("gone/p.tgp");
-    struct RetryOnce : FakeDialogs {
-        std::function<void()> onBox;
-        int MessageBox(const std::string& text, int style, const std::string& title) override {
-            onBox();
-            return FakeDialogs::MessageBox(text, style, title);
-        }
+    // OK tries the write again; here the user has made the folder meanwhile, and an older
+    // puzzle stands in it under that name: the retry replaces it with this puzzle.
+    FakeDialogs retrying;
+    retrying.onBox = [&](const FakeDialogs::Box&) {
+        std::filesystem::create_directory(dir.File("sub"));
+        WriteBytes(dir.File("sub/p.tgp"), "old");
     };
-    RetryOnce retrying;
-    retrying.onBox = [&] { std::filesystem::create_directory(dir.File("gone")); };
     MainForm other(retrying, surface);
     other.puzzle = form.puzzle;
-    other.PuzzlePath = dir.File("gone/p.tgp");
+    other.PuzzlePath = dir.File("sub/p.tgp");
     SavePuzzle(other);
-    EXPECT_EQ(retrying.boxes.size(), 1u);
+    EXPECT_EQ(retrying.Texts(), std::vector<std::string>{"That path doesn't exist."});
     EXPECT_TRUE(other.PuzzleSaved);
-    EXPECT_EQ(ReadBytes(dir.File("gone/p.tgp")).size(), 84u * 2);
-    EXPECT_EQ(Saved("sub/p.tgp"), "old");
+    EXPECT_EQ(Saved("sub/p.tgp"), Record(1, -1, "CAT", "", 1) + Record(1944, 0, "", "", -1944));
 }
 
 TEST_F(PuzzleCommands, ASaveThatFailsPartWayLeavesThePreviousFile) {
@@ -219,30 +215,80 @@ TEST_F(OpeningPuzzles, RefusedAndUnreadableFilesKeepTheOpenPuzzle) {
     WriteBytes(dir.File("empty.tgp"), "");
     WriteBytes(dir.File("hostile.tgp"),
                Record(1, -1, "TOOLONG", "", 18) + Record(1944, 0, "", "", -1944));
+    // Files that are no files, or bigger than any puzzle, are refused before they are read:
+    // a FIFO would block the read, /dev/zero would never end.
+    ASSERT_EQ(::mkfifo(dir.File("pipe.tgp").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.tgp"));
+    WriteBytes(dir.File("huge.tgp"), "x");
+    std::filesystem::resize_file(dir.File("huge.tgp"), std::uintmax_t{1} << 32);
+    auto refused = [&](const std::string& path) {
+        return "This is Not a correct TGP type file \n" + path;
+    };
     struct Case {
-        std::string name;
+        std::string path;
         std::string message;
         int style;
         std::string title;
     };
     const Case cases[] = {
-        {"nomark.tgp", "This is Not a correct TGP type file \n" + dir.File("nomark.tgp"),
-         kIconCritical, "FILE ERROR"},
-        {"hostile.tgp", "This is Not a correct TGP type file \n" + dir.File("hostile.tgp"),
-         kIconCritical, "FILE ERROR"},
-        {"empty.tgp", "An unexpected error occured with this file.", kOkOnly, "TESSAGRAM"},
-        {"missing.tgp", dir.File("missing.tgp") + "\rFile not found.", kOkOnly, "TESSAGRAM"},
+        {dir.File("nomark.tgp"), refused(dir.File("nomark.tgp")), kIconCritical, "FILE ERROR"},
+        {dir.File("hostile.tgp"), refused(dir.File("hostile.tgp")), kIconCritical, "FILE ERROR"},
+        {dir.File("pipe.tgp"), refused(dir.File("pipe.tgp")), kIconCritical, "FILE ERROR"},
+        {dir.File("zero.tgp"), refused(dir.File("zero.tgp")), kIconCritical, "FILE ERROR"},
+        {"/dev/zero", refused("/dev/zero"), kIconCritical, "FILE ERROR"},
+        {dir.File("huge.tgp"), refused(dir.File("huge.tgp")), kIconCritical, "FILE ERROR"},
+        {dir.File("empty.tgp"), "An unexpected error occured with this file.", kOkOnly,
+         "TESSAGRAM"},
+        {dir.File("missing.tgp"), dir.File("missing.tgp") + "\rFile not found.", kOkOnly,
+         "TESSAGRAM"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.path);
         dialogs.boxes.clear();
-        ChooseFile(c.name);
+        dialogs.fileAnswers.push_back(FileChoice{c.path, "name.tgp"});
         OpenCrossWord(form);
         ASSERT_EQ(dialogs.boxes.size(), 1u);
         EXPECT_EQ(dialogs.boxes[0].text, c.message);
         EXPECT_EQ(dialogs.boxes[0].style, c.style);
         EXPECT_EQ(dialogs.boxes[0].title, c.title);
         ExpectMinePuzzleKept();
+    }
+}
+
+// The largest file a puzzle can be: 150 words, the trailer, and the bytes of an incomplete
+// record, which are ignored.
+TEST_F(OpeningPuzzles, TheLargestPuzzleFileIsRead) {
+    std::string bytes;
+    for (int i = 1; i <= 150; ++i) bytes += Record(1, -1, "A", "", static_cast<std::int16_t>(i));
+    bytes += Record(1944, 0, "", "", -1944) + std::string(83, 'z');
+    WriteBytes(dir.File("largest.tgp"), bytes);
+    ChooseFile("largest.tgp");
+    OpenCrossWord(form);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(form.puzzle.WordCount, 150);
+    EXPECT_EQ(LetterAt(150), 'A');
+}
+
+// The puzzle name box holds Latin-1 text: a file title, which is UTF-8 bytes, is converted
+// when it becomes the puzzle name, and the trailer stores the Latin-1 bytes.
+TEST_F(OpeningPuzzles, AFileTitleBecomesALatin1PuzzleName) {
+    struct Case {
+        std::string title;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"R\xc3\xa4tsel.tgp", "R\xe4tsel"},
+        {"\xe6\x97\xa5\xe6\x9c\xac-1.tgp", "??-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir.File(c.title), Record(1944, 0, "", "", -1944));
+        dialogs.fileAnswers.push_back(FileChoice{dir.File(c.title), c.title});
+        OpenCrossWord(form);
+        ASSERT_TRUE(dialogs.boxes.empty());
+        EXPECT_EQ(form.PuzzleName, c.name);
+        SavePuzzle(form);
+        EXPECT_EQ(Saved(c.title), Record(1944, 0, c.name, "", -1944));
     }
 }
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "files/file_names.h"
 #include "platform/qt/keys.h"
@@ -33,12 +39,181 @@ TEST(Keys, ShiftMaskCountsTheModifierGoingDown) {
 }
 
 TEST(Keys, OnlyKeysThatProduceACharacterHaveACode) {
-    EXPECT_EQ(KeyPressCode(Qt::Key_A, "a"), 'a');
-    EXPECT_EQ(KeyPressCode(Qt::Key_Backspace, "\b"), 8);
-    EXPECT_EQ(KeyPressCode(Qt::Key_Return, "\r"), 13);
-    EXPECT_EQ(KeyPressCode(Qt::Key_Delete, QString(QChar(127))), 0);
-    EXPECT_EQ(KeyPressCode(Qt::Key_Left, ""), 0);
-    EXPECT_EQ(KeyPressCode(Qt::Key_Shift, ""), 0);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, Qt::NoModifier, "a", 'a'},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},
+        {Qt::Key_5, Qt::KeypadModifier, "5", '5'},
+        {Qt::Key_Space, Qt::NoModifier, " ", ' '},
+        {Qt::Key_Adiaeresis, Qt::NoModifier, QString(QChar(0xE4)), 0xE4},
+        {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), '?'},  // euro: not Latin-1
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+        // Ctrl with a letter types its control character, whatever text the system gives.
+        {Qt::Key_C, Qt::ControlModifier, "", 3},
+        {Qt::Key_V, Qt::ControlModifier, "\x16", 22},
+        {Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, "", 24},
+        // Keys that type nothing: Tab moves the focus and nothing else.
+        {Qt::Key_Tab, Qt::NoModifier, "\t", 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "\t", 0},
+        {Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)), 0},
+        {Qt::Key_Left, Qt::NoModifier, "", 0},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
+        {Qt::Key_F1, Qt::NoModifier, "", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyPressCode(c.key, c.modifiers, c.text), c.code) << c.key;
+}
+
+TEST(Keys, VirtualKeyCodesOfTheOldPlatform) {
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, {}, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_0, {}, 48},
+        {Qt::Key_9, {}, 57},
+        {Qt::Key_0, pad, 96},
+        {Qt::Key_1, pad, 97},
+        {Qt::Key_9, pad, 105},
+        {Qt::Key_Asterisk, pad, 106},
+        {Qt::Key_Plus, pad, 107},
+        {Qt::Key_Comma, pad, 108},
+        {Qt::Key_Minus, pad, 109},
+        {Qt::Key_Period, pad, 110},
+        {Qt::Key_Slash, pad, 111},
+        {Qt::Key_F1, {}, 112},
+        {Qt::Key_F11, {}, 122},
+        {Qt::Key_F12, {}, 123},
+        {Qt::Key_Backspace, {}, 8},
+        {Qt::Key_Tab, {}, 9},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {Qt::Key_Return, {}, 13},
+        {Qt::Key_Enter, pad, 13},
+        {Qt::Key_Shift, Qt::ShiftModifier, 16},
+        {Qt::Key_Control, {}, 17},
+        {Qt::Key_Alt, {}, 18},
+        {Qt::Key_CapsLock, {}, 20},
+        {Qt::Key_Escape, {}, 27},
+        {Qt::Key_Space, {}, 32},
+        {Qt::Key_PageUp, {}, 33},
+        {Qt::Key_PageDown, {}, 34},
+        {Qt::Key_End, {}, 35},
+        {Qt::Key_Home, pad, 36},  // the keypad without Num Lock moves like the main keys
+        {Qt::Key_Left, {}, 37},
+        {Qt::Key_Up, {}, 38},
+        {Qt::Key_Right, {}, 39},
+        {Qt::Key_Down, {}, 40},
+        {Qt::Key_Print, {}, 42},
+        {Qt::Key_Insert, {}, 45},
+        {Qt::Key_Delete, {}, 46},
+        // Shifted characters of the main keyboard give the code of their key.
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 56},
+        {Qt::Key_ParenRight, Qt::ShiftModifier, 48},
+        {Qt::Key_Semicolon, {}, 186},
+        {Qt::Key_Plus, Qt::ShiftModifier, 187},
+        {Qt::Key_Minus, {}, 189},
+        {Qt::Key_Period, {}, 190},
+        {Qt::Key_Slash, {}, 191},
+        {Qt::Key_BracketLeft, {}, 219},
+        {Qt::Key_Apostrophe, {}, 222},
+        {Qt::Key_unknown, {}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VirtualKeyCode(c.key, c.modifiers), c.code) << c.key;
+}
+
+// A KeyPress handler sees each typed character and may type another one or drop it; keys
+// that type nothing never reach it.
+TEST(Keys, AKeyPressHandlerChangesOrDropsTheCharacter) {
+    QLineEdit edit;
+    std::vector<int> seen;
+    OnKeyPress(&edit, [&](int code) {
+        seen.push_back(code);
+        if (code >= 'a' && code <= 'z') return code - 32;
+        return code == '0' ? 0 : code;
+    });
+    QTest::keyClicks(&edit, "ab0C1");
+    EXPECT_EQ(edit.text(), "ABC1");
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "AB1");
+    EXPECT_EQ(seen, (std::vector<int>{'a', 'b', '0', 'C', '1', 8}));
+}
+
+TEST(Keys, KeyUpDeliversTheOldKeyCodeAndShiftState) {
+    QLineEdit edit;
+    std::vector<std::pair<int, int>> seen;
+    OnKeyUp(&edit, [&](int code, int shift) { seen.emplace_back(code, shift); });
+    auto release = [&](int key, Qt::KeyboardModifiers modifiers, bool repeat = false) {
+        QKeyEvent event(QEvent::KeyRelease, key, modifiers, QString(), repeat);
+        QCoreApplication::sendEvent(&edit, &event);
+    };
+    release(Qt::Key_B, Qt::ShiftModifier);
+    release(Qt::Key_Shift, Qt::ShiftModifier);
+    release(Qt::Key_3, Qt::KeypadModifier);
+    release(Qt::Key_F5, Qt::ControlModifier);
+    release(Qt::Key_A, Qt::NoModifier, true);  // a held key's repeats are no KeyUp
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{66, 1}, {16, 0}, {99, 0}, {116, 2}}));
+}
+
+// The real message box: for each style, its buttons, icon, default button, title and text,
+// and the answer of every button.
+TEST(QtDialogs, MessageBoxesShowTheirStyleAndAnswerEachButton) {
+    using B = QMessageBox::StandardButton;
+    struct Case {
+        int style;
+        std::vector<std::pair<B, int>> buttons;  // in order, with their answers
+        QMessageBox::Icon icon;
+        B defaultButton;
+    };
+    const Case cases[] = {
+        {0, {{B::Ok, 1}}, QMessageBox::NoIcon, B::Ok},
+        {1, {{B::Ok, 1}, {B::Cancel, 2}}, QMessageBox::NoIcon, B::Ok},
+        {1 + 32 + 256, {{B::Ok, 1}, {B::Cancel, 2}}, QMessageBox::Question, B::Cancel},
+        {2 + 16, {{B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}}, QMessageBox::Critical, B::Abort},
+        {2 + 256, {{B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}}, QMessageBox::NoIcon, B::Retry},
+        {3 + 32, {{B::Yes, 6}, {B::No, 7}, {B::Cancel, 2}}, QMessageBox::Question, B::Yes},
+        {3 + 48 + 256, {{B::Yes, 6}, {B::No, 7}, {B::Cancel, 2}}, QMessageBox::Warning, B::No},
+        {4 + 48, {{B::Yes, 6}, {B::No, 7}}, QMessageBox::Warning, B::Yes},
+        {5 + 64, {{B::Retry, 4}, {B::Cancel, 2}}, QMessageBox::Information, B::Retry},
+        {0 + 16, {{B::Ok, 1}}, QMessageBox::Critical, B::Ok},
+    };
+    QtDialogs dialogs(nullptr);
+    for (const Case& c : cases) {
+        for (const auto& [pressed, answer] : c.buttons) {
+            SCOPED_TRACE(testing::Message() << "style " << c.style << ", button " << pressed);
+            bool seen = false;
+            QTimer::singleShot(0, [&, pressed = pressed] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                seen = true;
+                QList<B> shown;
+                for (QAbstractButton* b : box->buttons()) shown << box->standardButton(b);
+                EXPECT_EQ(shown.size(), static_cast<qsizetype>(c.buttons.size()));
+                for (const auto& button : c.buttons) EXPECT_TRUE(shown.contains(button.first));
+                EXPECT_EQ(box->icon(), c.icon);
+                EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
+                EXPECT_EQ(box->windowTitle(), "Some title");
+                EXPECT_EQ(box->text(), "First line\nsecond line");
+                box->button(pressed)->click();
+            });
+            EXPECT_EQ(dialogs.MessageBox("First line\rsecond line", c.style, "Some title"), answer);
+            EXPECT_TRUE(seen);
+        }
+    }
 }
 
 TEST(QtSurface, BoxesAreFilledAndOutlinedInTheirColours) {

@@ -75,6 +75,9 @@ TEST_F(Session, ABadSettingsFileIsIgnoredWhole) {
         "356.25,255," + Quoted(dir.File("zoo.tgl")) + ",\"zoo.tgl\"," + Quoted(dir.File("p1.tgp")) +
             ",\"p\",9\r\n",
         "",
+        // A good line in a file far bigger than any settings file is no settings file.
+        "356.25,255," + Quoted(dir.File("zoo.tgl")) + ",\"zoo.tgl\"," + Quoted(dir.File("p1.tgp")) +
+            ",\"p\",1\r\n" + std::string(64 * 1024, '\n'),
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,6 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlaces) {
         EXPECT_EQ(widget->geometry(), QRect(c.left, c.top, c.width, c.height)) << c.name;
     }
     EXPECT_EQ(Find<QLineEdit>("TxtClue")->geometry(), QRect(6, 13, 263, 19));
-    EXPECT_EQ(Find<QLineEdit>("txtpuzzlenum")->maxLength(), 50);
     EXPECT_EQ(window.centralWidget()->size(), QSize(541, 392));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -188,6 +188,57 @@ TEST_F(MainWindowTest, KeysInThePuzzleNameBoxMarkThePuzzleChanged) {
     QTest::keyClicks(name, "P7");
     EXPECT_TRUE(window.form().PuzzleChanged);
     EXPECT_EQ(window.form().PuzzleName, "P7");
+}
+
+// Tab moves the focus and types nothing, so it leaves the puzzle unchanged.
+TEST_F(MainWindowTest, TabbingThroughTheWindowChangesNothing) {
+    auto* name = Find<QLineEdit>("txtpuzzlenum");
+    name->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(window.form().PuzzleChanged);
+    EXPECT_EQ(name->text(), "");
+}
+
+// Typing stops at 50 characters; a longer name set by the program shows whole and can be
+// shortened.
+TEST_F(MainWindowTest, ThePuzzleNameBoxLimitsTypingOnly) {
+    auto* name = Find<QLineEdit>("txtpuzzlenum");
+    QTest::keyClicks(name, QString(49, 'a'));
+    QTest::keyClicks(name, "bc");
+    EXPECT_EQ(name->text(), QString(49, 'a') + "b");
+    EXPECT_EQ(window.form().PuzzleName, std::string(49, 'a') + "b");
+
+    const std::string longName(60, 'n');
+    window.form().PuzzleName = longName;
+    window.ShowState();
+    EXPECT_EQ(name->text().toStdString(), longName);
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_X);
+    EXPECT_EQ(name->text().size(), 60);
+    EXPECT_EQ(window.form().PuzzleName, longName);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(window.form().PuzzleName, std::string(59, 'n'));
+}
+
+// The hourglass shows over the main window only, so a box shown during a read has the
+// normal pointer.
+TEST_F(MainWindowTest, TheHourglassBelongsToTheMainWindow) {
+    std::vector<Qt::CursorShape> during;
+    dialogs.onBox = [&](const FakeDialogs::Box&) {
+        during.push_back(window.cursor().shape());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    };
+    dialogs.fileAnswers.push_back(FileChoice{"/dev/zero", "zero"});
+    Find<QAction>("menFopencross")->trigger();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"This is Not a correct TGP type file \n"
+                                                        "/dev/zero"});
+    EXPECT_EQ(during, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MainWindowTest, ShiftAndCtrlAnywhereInTheWindowSetTheSkipFlag) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "fakes.h"
 #include "files/word_list_commands.h"
@@ -183,12 +186,16 @@ TEST_F(WordListFiles, OpenWordFileCancelledChangesNothing) {
 }
 
 TEST_F(WordListFiles, OpenWordFileThatCannotCreateTheFileSaysSo) {
+    form.WordListPath = "/a/b.tgl";
+    form.WordFileTitle = "b.tgl";
     dialogs.fileAnswers.push_back(FileChoice{dir.File("no/such/new.tgl"), "new.tgl"});
     OpenWordFile(form);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text.rfind(
                   dir.File("no/such/new.tgl") + "\rThis file could not be created: ", 0),
               0u);
+    EXPECT_EQ(form.WordListPath, "/a/b.tgl");
+    EXPECT_EQ(form.WordFileTitle, "b.tgl");
 }
 
 TEST_F(WordListFiles, SaveWordListAsksForANameOnlyWithoutAFile) {
@@ -227,6 +234,56 @@ TEST_F(WordListFiles, SaveWordListAsReplacesAnExistingFileAndAFailureKeepsRunnin
                   dir.File("gone/new.tgl") + "\rThis file could not be written: ", 0),
               0u);
     EXPECT_EQ(form.LblWordFile, "old.tgl");
+    // The failed write leaves the list under its old name, so the next save goes there.
+    EXPECT_EQ(form.WordListPath, dir.File("old.tgl"));
+    EXPECT_EQ(form.WordFileTitle, "old.tgl");
+    form.List1.Add("DOG", 0);
+    EXPECT_EQ(SaveWordList(form), SaveOutcome::kWritten);
+    EXPECT_EQ(ReadBytes(dir.File("old.tgl")), "\"CAT\"\r\n\"Pet\"\r\n\"DOG\"\r\n\"Pet\"\r\n");
+}
+
+// Open Word File names the new file only when its words came in: a file that cannot be
+// read, or is refused unread, leaves the old list under its old name; a file cut short
+// keeps the pairs before the cut and names that file.
+TEST_F(WordListFiles, OpenWordFileThatCannotBeReadKeepsTheOldListUnderItsName) {
+    ASSERT_EQ(::mkfifo(dir.File("pipe.tgl").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.tgl"));
+    WriteBytes(dir.File("cut.tgl"), "\"B\",\"bee\"\r\n\"C\"\r\n");
+    const std::string damaged =
+        "\rAn error occured while reading from this file.\rThe file may have been corrupted "
+        "at some time.";
+    struct Case {
+        std::string name;
+        std::vector<std::string> words;  // the list afterwards
+        bool named;                      // the list then names the chosen file
+    };
+    const Case cases[] = {
+        {"pipe.tgl", {"OLD"}, false},
+        {"zero.tgl", {"OLD"}, false},
+        {"cut.tgl", {"B"}, true},
+    };
+    for (const Case& c : cases) {
+        UseList("old.tgl", "\"OLD\",\"old clue\"\r\n");
+        ReadWordList(form);
+        dialogs.boxes.clear();
+        dialogs.fileAnswers.push_back(FileChoice{dir.File(c.name), c.name});
+        OpenWordFile(form);
+        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{dir.File(c.name) + damaged}) << c.name;
+        EXPECT_EQ(Words(), c.words) << c.name;
+        EXPECT_EQ(form.WordListPath, dir.File(c.named ? c.name : "old.tgl")) << c.name;
+        EXPECT_EQ(form.WordFileTitle, c.named ? c.name : "old.tgl") << c.name;
+        EXPECT_EQ(form.LblWordFile, c.named ? c.name : "old.tgl") << c.name;
+    }
+}
+
+TEST_F(WordListFiles, TheLabelShowsTheFileTitleAsLatin1) {
+    const std::string utf8 = "W\xc3\xb6rter.tgl";
+    WriteBytes(dir.File(utf8), "\"CAT\",\"Pet\"\r\n");
+    dialogs.fileAnswers.push_back(FileChoice{dir.File(utf8), utf8});
+    OpenWordFile(form);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(form.WordFileTitle, utf8);  // the file's own name stays bytes
+    EXPECT_EQ(form.LblWordFile, "W\xf6rter.tgl");
 }
 
 }  // namespace

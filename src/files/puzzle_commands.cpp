@@ -62,19 +62,20 @@ bool ReadPuzzle(MainForm& form, const std::string& title) {
     const bool skipCheck = form.SkipPuzzleCheck;
     form.SkipPuzzleCheck = false;
     std::string bytes;
-    const FileResult read = ReadWholeFile(form.PuzzlePath, bytes);
+    const FileResult read = ReadWholeFile(form.PuzzlePath, bytes, kMaxPuzzleFileBytes);
     const ParsedPuzzle parsed = read ? ParsePuzzle(bytes, skipCheck) : ParsedPuzzle{};
-    // An empty file has no record to read.
-    if (!read || parsed.status == ParsedPuzzle::Status::kEmpty) {
-        ShowReaderMessage(form.dialogs, read ? kBadRecordNumber : read.number, form.PuzzlePath);
-        form.PuzzlePath = form.PreviousPuzzlePath;
-        return false;
-    }
-    if (parsed.status == ParsedPuzzle::Status::kRefused) {
+    // A file that is no file or too big for a puzzle is refused like a hostile one.
+    if (read.number == kRefusedFile || parsed.status == ParsedPuzzle::Status::kRefused) {
         const std::string refused = form.PuzzlePath;
         form.PuzzlePath = form.PreviousPuzzlePath;
         form.dialogs.MessageBox("This is Not a correct TGP type file \n" + refused,
                                 kOkOnly + kIconCritical, "FILE ERROR");
+        return false;
+    }
+    // An empty file has no record to read.
+    if (!read || parsed.status == ParsedPuzzle::Status::kEmpty) {
+        ShowReaderMessage(form.dialogs, read ? kBadRecordNumber : read.number, form.PuzzlePath);
+        form.PuzzlePath = form.PreviousPuzzlePath;
         return false;
     }
     Puzzle& puzzle = form.puzzle;
@@ -98,7 +99,8 @@ void OpenCrossWord(MainForm& form) {
     form.PreviousPuzzlePath = form.PuzzlePath;
     form.PuzzlePath = chosen->path.substr(0, chosen->path.find('\0'));
     form.SetHourglass(true);
-    ReadPuzzle(form, chosen->title.substr(0, chosen->title.find('\0')));
+    // The puzzle name box holds Latin-1 text; the file title is the platform's bytes.
+    ReadPuzzle(form, FileNameToLatin1(chosen->title.substr(0, chosen->title.find('\0'))));
     form.SetHourglass(false);
 }
 

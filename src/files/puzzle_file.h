@@ -14,6 +14,10 @@ inline constexpr int kRecordSize = 84;
 inline constexpr std::int16_t kTrailerNumber = 1944;
 inline constexpr std::int16_t kTrailerStartCell = -1944;
 
+// The largest file a puzzle can be: 151 whole records (the word table's size) and the bytes
+// of an incomplete record, which are ignored. Larger files are refused unread.
+inline constexpr std::size_t kMaxPuzzleFileBytes = kRecordSize * (kWordTableSize + 1) - 1;
+
 // Offsets of the fields inside a record.
 inline constexpr int kNumberOffset = 0;
 inline constexpr int kAcrossOffset = 2;

@@ -17,7 +17,7 @@ void Startup(MainForm& form, const std::string& currentDir) {
 
 bool ReadSettings(MainForm& form) {
     std::string bytes;
-    if (!ReadWholeFile(form.SettingsPath, bytes)) return false;
+    if (!ReadWholeFile(form.SettingsPath, bytes, kMaxSettingsBytes)) return false;
     const auto settings = ParseSettings(bytes);
     if (!settings) return false;
     form.GridSize = settings->GridSize;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tg {
+
+// A settings file is one short line; anything larger is no settings file and is ignored.
+inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 // What the settings file keeps between sessions. The defaults stand when the file is missing
 // or cannot be read.

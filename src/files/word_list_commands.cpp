@@ -1,5 +1,7 @@
 #include "files/word_list_commands.h"
 
+#include <utility>
+
 #include "files/file_errors.h"
 #include "files/file_names.h"
 #include "files/word_list_file.h"
@@ -7,11 +9,13 @@
 
 namespace tg {
 
-void ReadWordList(MainForm& form) {
+ReadOutcome ReadWordList(MainForm& form) {
     std::string bytes;
-    if (const FileResult read = ReadWholeFile(form.WordListPath, bytes); !read) {
-        ShowReaderMessage(form.dialogs, read.number, form.WordListPath);
-        return;
+    if (const FileResult read = ReadWholeFile(form.WordListPath, bytes, kMaxWordListBytes); !read) {
+        // A file refused unread gets the message of a damaged file.
+        ShowReaderMessage(form.dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
+                          form.WordListPath);
+        return ReadOutcome::kNotRead;
     }
     ParsedWordList parsed = ParseWordList(bytes);
     bytes.clear();
@@ -29,9 +33,10 @@ void ReadWordList(MainForm& form) {
     form.List1.Assign(std::move(items));
     if (parsed.error != 0) {
         ShowReaderMessage(form.dialogs, parsed.error, form.WordListPath);
-        return;
+        return ReadOutcome::kCutShort;
     }
-    form.LblWordFile = form.WordFileTitle;
+    form.ShowWordFileTitle();
+    return ReadOutcome::kRead;
 }
 
 bool WriteWordList(MainForm& form, const std::string& path) {
@@ -41,27 +46,40 @@ bool WriteWordList(MainForm& form, const std::string& path) {
 }
 
 void OpenWordFile(MainForm& form) {
-    if (!WordListDialog(form.dialogs, form.StartDir, form.WordListPath, form.WordFileTitle, true)) {
-        return;
-    }
-    form.LblWordFile = form.WordFileTitle;
+    std::string path = form.WordListPath;
+    std::string title = form.WordFileTitle;
+    if (!WordListDialog(form.dialogs, form.StartDir, path, title, true)) return;
     // A name of a file that does not exist starts a new, empty word list.
-    if (!FileExists(form.WordListPath)) {
-        if (const FileResult created = CreateEmptyFile(form.WordListPath); !created) {
-            ShowCreateFailure(form.dialogs, form.WordListPath, created.reason);
+    if (!FileExists(path)) {
+        if (const FileResult created = CreateEmptyFile(path); !created) {
+            ShowCreateFailure(form.dialogs, path, created.reason);
             return;
         }
     }
+    // The list names the new file only once its words are in: a file that cannot be read
+    // leaves the old list under its old name, so a later save cannot write the old words
+    // over a file the user never saw.
+    const std::string previousPath = std::exchange(form.WordListPath, path);
+    const std::string previousTitle = std::exchange(form.WordFileTitle, title);
+    const std::string previousLabel = form.LblWordFile;
+    form.ShowWordFileTitle();
     form.SetHourglass(true);
-    ReadWordList(form);
+    const ReadOutcome read = ReadWordList(form);
     form.SetHourglass(false);
+    if (read == ReadOutcome::kNotRead) {
+        form.WordListPath = previousPath;
+        form.WordFileTitle = previousTitle;
+        form.LblWordFile = previousLabel;
+    }
 }
 
 namespace {
 
-SaveOutcome WriteToWordListPath(MainForm& form) {
-    if (!WriteWordList(form, form.WordListPath)) return SaveOutcome::kFailed;
-    form.LblWordFile = form.WordFileTitle;
+SaveOutcome WriteTo(MainForm& form, const std::string& path, const std::string& title) {
+    if (!WriteWordList(form, path)) return SaveOutcome::kFailed;
+    form.WordListPath = path;
+    form.WordFileTitle = title;
+    form.ShowWordFileTitle();
     return SaveOutcome::kWritten;
 }
 
@@ -69,16 +87,17 @@ SaveOutcome WriteToWordListPath(MainForm& form) {
 
 SaveOutcome SaveWordList(MainForm& form) {
     if (form.WordListPath.empty()) return SaveWordListAs(form);
-    return WriteToWordListPath(form);
+    return WriteTo(form, form.WordListPath, form.WordFileTitle);
 }
 
 SaveOutcome SaveWordListAs(MainForm& form) {
-    // A cancelled dialog leaves the path and the title as they were.
-    if (!WordListDialog(form.dialogs, form.StartDir, form.WordListPath, form.WordFileTitle,
-                        false)) {
+    // The list takes the new name only when the file was written: a cancelled dialog or a
+    // failed write leaves the path and the title as they were.
+    std::string path = form.WordListPath;
+    std::string title = form.WordFileTitle;
+    if (!WordListDialog(form.dialogs, form.StartDir, path, title, false))
         return SaveOutcome::kCancelled;
-    }
-    return WriteToWordListPath(form);
+    return WriteTo(form, path, title);
 }
 
 }  // namespace tg

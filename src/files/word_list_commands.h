@@ -7,11 +7,13 @@
 namespace tg {
 
 enum class SaveOutcome { kWritten, kCancelled, kFailed };
+enum class ReadOutcome { kRead, kCutShort, kNotRead };
 
 // Replaces the word list and its clues by the pairs of the file WordListPath. A file that
-// cannot be read leaves the list as it was; a file cut short keeps the pairs before the cut.
+// cannot be read, or is refused (not a regular file, or over kMaxWordListBytes), leaves the
+// list as it was (kNotRead); a file cut short keeps the pairs before the cut (kCutShort).
 // Each failure shows its reader message.
-void ReadWordList(MainForm& form);
+ReadOutcome ReadWordList(MainForm& form);
 // Writes every item of the word list with its clue; a failure is shown and leaves any old
 // file as it was.
 bool WriteWordList(MainForm& form, const std::string& path);

@@ -8,6 +8,10 @@
 
 namespace tg {
 
+// The largest word list file that is read: far above any real list (600,000 words with
+// clues take about 30 MB).
+inline constexpr std::size_t kMaxWordListBytes = std::size_t{1} << 30;
+
 // Splits the text of a word list or settings file into fields: quoted fields run to the
 // next double quote, others to the next comma or line end with blanks trimmed; a comma or
 // a line end (CR LF, or a lone CR or LF) ends a field.

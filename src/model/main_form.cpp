@@ -209,6 +209,10 @@ void MainForm::DeleteWord() {
     PuzzleChanged = true;
 }
 
+void MainForm::ShowWordFileTitle() {
+    LblWordFile = FileNameToLatin1(WordFileTitle);
+}
+
 void MainForm::StoreClue(int n, std::string clue) {
     const auto index = static_cast<std::size_t>(n);
     const std::size_t needed = n % 10 == 0 ? index + 11 : index + 1;

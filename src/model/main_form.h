@@ -90,6 +90,9 @@ class MainForm {
     void ClickDown();
     void DeleteWord();
 
+    // lblwordfile shows the title of the word list's file as Latin-1 text.
+    void ShowWordFileTitle();
+
     // Clue table: stores a clue at index n, enlarging the table in steps of ten.
     void StoreClue(int n, std::string clue);
 

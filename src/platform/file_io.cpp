@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -97,14 +98,17 @@ bool FileExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
+FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     bytes.clear();
     if (path.empty()) return FileResult{kBadFileName, "empty file name"};
-    FdCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    FdCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.fd < 0) return Failure(errno, path);
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return Failure(errno, path);
     if (S_ISDIR(st.st_mode)) return Failure(EISDIR, path);
+    const FileResult refused{kRefusedFile, "not a file of this kind"};
+    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return refused;
     if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
@@ -115,6 +119,13 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
             const int err = errno;
             bytes.clear();
             return Failure(err, path);
+        }
+        // A file that grows while it is read (or claims no size, as some system files do)
+        // is refused as soon as it passes the limit.
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+            return refused;
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -153,14 +164,57 @@ FileResult ReplaceFile(const std::string& path, const std::string& bytes) {
 
 FileResult CreateEmptyFile(const std::string& path) {
     if (path.empty()) return FileResult{kBadFileName, "empty file name"};
-    FdCloser file{::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)};
-    if (file.fd < 0) return Failure(errno, path);
+    // Exclusive, so that whatever stands at the path already (a FIFO, a device) is never
+    // opened here, and an existing file is left alone.
+    FdCloser file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
+    if (file.fd < 0 && errno != EEXIST) return Failure(errno, path);
     return {};
 }
 
 std::string CurrentDirectory() {
     std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
     return cwd ? std::string(cwd.get()) : std::string(".");
+}
+
+std::string FileNameToLatin1(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the bits its lead byte carries.
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code = lead & 0x07;
+        }
+        std::size_t k = 1;
+        while (length != 0 && k < length && i + k < name.size() &&
+               (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80) {
+            code = (code << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
+            ++k;
+        }
+        // A broken sequence counts as one unknown character and reading goes on after it.
+        const bool whole = length != 0 && k == length;
+        const bool overlong =
+            whole && ((length == 2 && code < 0x80) || (length == 3 && code < 0x800) ||
+                      (length == 4 && code < 0x10000));
+        out += whole && !overlong && code < 0x100 ? static_cast<char>(code) : '?';
+        i += whole ? length : k;
+    }
+    return out;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

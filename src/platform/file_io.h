@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tg {
 
@@ -21,6 +23,8 @@ enum FileErrorNumber : int {
     kPermissionDenied = 70,
     kPathFileAccessError = 75,
     kPathNotFound = 76,
+    // Not a regular file, or larger than its reader takes: refused before it is read.
+    kRefusedFile = 1000,
 };
 
 // Maps an errno value of an operation on `path` onto the numbered conditions.
@@ -35,17 +39,26 @@ struct FileResult {
 // A regular file (or a link to one) exists at path.
 bool FileExists(const std::string& path);
 
-FileResult ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads a regular file of at most maxBytes. Anything else (a device, a FIFO, a folder's
+// entry that is no file, a larger file, or one that grows past maxBytes while it is read) is
+// refused with kRefusedFile before its contents are taken in; opening never waits for a
+// writer.
+FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 // Writes bytes to a temporary file in the target's folder and renames it over the target
 // only when it is complete, so a failed write leaves any old file as it was. An existing
 // file keeps its permissions.
 FileResult ReplaceFile(const std::string& path, const std::string& bytes);
 
-// Creates an empty file; an existing file is left alone.
+// Creates an empty file; whatever exists at the path already is left alone, unopened.
 FileResult CreateEmptyFile(const std::string& path);
 
 std::string CurrentDirectory();
+
+// The text of a file name as the program shows and stores names: Latin-1, one byte to a
+// character. File names are UTF-8 bytes here; characters outside Latin-1, and bytes that
+// are not UTF-8, become "?".
+std::string FileNameToLatin1(std::string_view name);
 
 // The path with the folder joined by the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& name);

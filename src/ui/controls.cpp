@@ -1,11 +1,37 @@
 #include "ui/controls.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include "platform/qt/fonts.h"
 
 namespace tg {
+namespace {
+
+// Refuses an edit by the user that makes the text longer than the limit; edits of a longer
+// text that do not make it longer still are allowed, so it can be shortened. Text set by the
+// program clears the box's undo history, which tells it apart from the user's edits.
+class TypingLimit : public QValidator {
+  public:
+    TypingLimit(QLineEdit* edit, int maxLength)
+        : QValidator(edit), edit_(edit), max_(maxLength), shown_(edit->text().size()) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { shown_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        const bool userEdit = edit_->isUndoAvailable();
+        return !userEdit || input.size() <= max_ || input.size() <= shown_ ? Acceptable : Invalid;
+    }
+
+  private:
+    QLineEdit* edit_;
+    int max_;
+    qsizetype shown_;  // the length of the text before the edit being checked
+};
+
+}  // namespace
 
 int Px(double twips) {
     return qRound(twips / kTwipsPerPixel);
@@ -49,6 +75,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setFont(ControlFont());
     button->setGeometry(geometry);
     return button;
+}
+
+void LimitTyping(QLineEdit* edit, int maxLength) {
+    edit->setValidator(new TypingLimit(edit, maxLength));
 }
 
 }  // namespace tg

@@ -6,6 +6,7 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -29,5 +30,9 @@ std::string ToLatin1(const QString& text);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                   bool centredWithBorder = false);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+// Limits what the user types into a text box to maxLength characters, as a text box's
+// maximum length did: text that the program puts into the box is shown whole, however long.
+void LimitTyping(QLineEdit* edit, int maxLength);
 
 }  // namespace tg

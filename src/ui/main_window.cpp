@@ -51,11 +51,13 @@ MainWindow::MainWindow(Dialogs* dialogs)
     client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
     setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
     move(Px(300), Px(100));
-    form_->SetHourglass = [](bool on) {
+    // The hourglass shows over this window only, so a message box shown meanwhile has the
+    // normal pointer.
+    form_->SetHourglass = [this](bool on) {
         if (on) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            setCursor(Qt::WaitCursor);
         } else {
-            QApplication::restoreOverrideCursor();
+            unsetCursor();
         }
     };
     // Key preview: the window sees every key that goes down in it before its controls.
@@ -75,7 +77,12 @@ void MainWindow::BuildControls(QWidget* client) {
     txtPuzzleNum_ = new QLineEdit(client);
     txtPuzzleNum_->setObjectName("txtpuzzlenum");
     txtPuzzleNum_->setGeometry(Twips(192, 288, 1116, 288));
-    txtPuzzleNum_->setMaxLength(50);
+    LimitTyping(txtPuzzleNum_, 50);
+    // Every typed character, Backspace included, counts as a change; it is taken unchanged.
+    OnKeyPress(txtPuzzleNum_, [this](int code) {
+        form_->PuzzleNameKeyPress();
+        return code;
+    });
     connect(txtPuzzleNum_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_->PuzzleName = ToLatin1(text); });
 
@@ -220,7 +227,7 @@ void MainWindow::ShowState() {
     txtClue_->setPalette(palette);
     lblAnswerLen_->setText(QString::fromStdString(f.LblAnswerLen));
     SetTextKeepingCursor(txtPuzzleNum_, Latin1(f.PuzzleName));
-    lblWordFile_->setText(QFile::decodeName(QByteArray::fromStdString(f.LblWordFile)));
+    lblWordFile_->setText(Latin1(f.LblWordFile));
     for (QAction* action : puzzleCommands_) action->setEnabled(f.PuzzleCommandsEnabled);
     grid_->update();
 }
@@ -243,9 +250,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
         form_->KeyDown(ShiftMask(key->key(), key->modifiers()));
-        if (watched == txtPuzzleNum_ && KeyPressCode(key->key(), key->text()) != 0) {
-            form_->PuzzleNameKeyPress();
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
