@@ -76,10 +76,20 @@ void HelpWindow::FitOuterHeight() {
     if (client != height()) setFixedHeight(client);
 }
 
-// The window manager may add its caption bar only once the window is shown.
+// The window manager adds its caption bar and borders some time after the window is shown;
+// the window learns their size by the next repaint at the latest.
 bool HelpWindow::event(QEvent* event) {
     const bool done = QDialog::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move) FitOuterHeight();
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+        case QEvent::UpdateRequest:
+            FitOuterHeight();
+            break;
+        default:
+            break;
+    }
     return done;
 }
 
