@@ -186,9 +186,15 @@ class MainWindowHelpTest : public ::testing::Test {
 
 TEST_F(MainWindowHelpTest, ContentsShowsTheHelpModalWithTheWindowsDialogs) {
     bool checked = false;
-    QTimer::singleShot(0, [&] {
-        auto* help = qobject_cast<HelpWindow*>(QApplication::activeModalWidget());
-        ASSERT_NE(help, nullptr);
+    QTimer inside;  // runs once the help window waits in its own loop
+    inside.setSingleShot(true);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* help = qobject_cast<HelpWindow*>(modal);
+        if (help == nullptr) {
+            if (modal != nullptr) modal->close();
+            return;
+        }
         checked = true;
         EXPECT_EQ(help->objectName(), "frmhelp");
         EXPECT_EQ(help->frameGeometry().height(), 279);
@@ -196,6 +202,7 @@ TEST_F(MainWindowHelpTest, ContentsShowsTheHelpModalWithTheWindowsDialogs) {
         QTest::mouseClick(print, Qt::LeftButton, {}, print->rect().center());
         QTest::mouseClick(help->findChild<QPushButton*>("btnquit"), Qt::LeftButton);
     });
+    inside.start(0);
     Trigger("menHcontents");
     EXPECT_TRUE(checked);
     ASSERT_EQ(dialogs.boxes.size(), 1u);

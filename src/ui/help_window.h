@@ -18,8 +18,6 @@ class HelpWindow : public QDialog {
     // dialogs shows the help messages; by default the window's own message boxes.
     explicit HelpWindow(QWidget* parent, Dialogs* dialogs = nullptr);
 
-    HelpForm& form() { return form_; }
-
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
