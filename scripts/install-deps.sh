@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-liberation fonts-dejavu-core
+    # the SVG icon; the install test's checks of the menu entry and the file types
+    libqt6svg6
+    desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -1,11 +1,18 @@
 #include <QApplication>
 
+#include "model/about_box.h"
 #include "platform/file_io.h"
+#include "ui/app_icon.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("Tessagram");
+    app.setApplicationVersion(QString::fromStdString(tg::VersionNumber(tg::ProgramVersion())));
+    // Every window, message box and file dialog shows the program's icon; desktops match the
+    // running program to its menu entry by this name.
+    QApplication::setWindowIcon(tg::AppIcon());
+    QGuiApplication::setDesktopFileName("tessagram");
     tg::MainWindow window;
     window.Startup(tg::CurrentDirectory());
     window.show();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "files/file_names.h"
 #include "platform/qt/keys.h"
@@ -28,6 +29,9 @@ TEST(QtDialogs, FilterTextsShowTheDescriptionOnce) {
 TEST(QtDialogs, MessageTextsBreakAtCarriageReturns) {
     EXPECT_EQ(QtMessageText("/a/b.tgl\rFile not found."), "/a/b.tgl\nFile not found.");
     EXPECT_EQ(QtMessageText("a\r\nb\nc"), "a\nb\nc");
+    // LF CR is one break too, so two of them in a row leave one empty line.
+    EXPECT_EQ(QtMessageText("a\n\rb\n\r\n\rc"), "a\nb\n\nc");
+    EXPECT_EQ(QtMessageText("a\r\n\r\nb\r\rc\n"), "a\n\nb\n\nc\n");
 }
 
 TEST(Keys, ShiftMaskCountsTheModifierGoingDown) {
@@ -234,6 +238,69 @@ TEST(QtSurface, BoxesAreFilledAndOutlinedInTheirColours) {
     EXPECT_EQ(image.pixelColor(10, 30), QColor(0, 0, 255));
     surface.Clear();
     EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));
+}
+
+TEST(QtSurface, AtRatioTwoBoxesLieOnDevicePixelsWithHairOutlines) {
+    QtSurface surface(1500, 1500, Qt::white);
+    surface.SetDevicePixelRatio(2);
+    const QImage& image = surface.image();
+    EXPECT_EQ(image.size(), QSize(200, 200));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    surface.SetFillStyle(kFillSolid);
+    surface.SetFillColor(kCyan);
+    surface.SetForeColor(kRed);
+    surface.Box(150, 150, 900, 900);  // device pixels 20 to 120
+    const QColor red(255, 0, 0), cyan(0, 255, 255), white(Qt::white);
+    EXPECT_EQ(image.pixelColor(19, 60), white);
+    EXPECT_EQ(image.pixelColor(20, 60), red);
+    EXPECT_EQ(image.pixelColor(21, 60), cyan);
+    EXPECT_EQ(image.pixelColor(119, 60), cyan);
+    EXPECT_EQ(image.pixelColor(120, 60), red);
+    EXPECT_EQ(image.pixelColor(121, 60), white);
+    EXPECT_EQ(image.pixelColor(60, 20), red);
+    EXPECT_EQ(image.pixelColor(60, 21), cyan);
+    // 250 twips are 33.3 device pixels: the edge lands on the nearest one.
+    surface.Box(0, 0, 250, 250);
+    EXPECT_EQ(image.pixelColor(33, 10), red);
+    EXPECT_EQ(image.pixelColor(34, 10), white);
+    surface.Clear();
+    EXPECT_EQ(image.pixelColor(60, 60), white);
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+}
+
+TEST(QtSurface, ANewRatioKeepsTheDrawingAndTheTextMeasures) {
+    QtSurface surface(1500, 1500, Qt::white);
+    surface.SetFont("Courier", 12, false);
+    const double width = surface.TextWidth("WORD");
+    const double height = surface.TextHeight("WORD");
+    surface.SetFillStyle(kFillSolid);
+    surface.SetFillColor(kCyan);
+    surface.Box(150, 150, 900, 900);
+    surface.SetDevicePixelRatio(2);
+    EXPECT_EQ(surface.devicePixelRatio(), 2.0);
+    EXPECT_EQ(surface.image().size(), QSize(200, 200));
+    EXPECT_EQ(surface.image().pixelColor(70, 70), QColor(0, 255, 255));
+    EXPECT_EQ(surface.image().pixelColor(150, 150), QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(surface.TextWidth("WORD"), width);
+    EXPECT_DOUBLE_EQ(surface.TextHeight("WORD"), height);
+    // Text is drawn at the device resolution, where it was placed in twips.
+    surface.Clear();
+    surface.SetForeColor(kBlack);
+    surface.SetPrintPosition(750, 750);  // device pixel 100
+    surface.Print("W");
+    int left = 200, right = -1;
+    for (int x = 0; x < 200; ++x) {
+        for (int y = 0; y < 200; ++y) {
+            if (surface.image().pixelColor(x, y).lightness() < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(left, 100);
+    EXPECT_LE(left, 104);
+    // About twice as wide as the letter's advance in logical pixels.
+    EXPECT_GT(right - left + 1, 1.5 * surface.TextWidth("W") / 15);
 }
 
 TEST(QtSurface, TextIsMeasuredInTwipsAndDrawnInTheForeColour) {

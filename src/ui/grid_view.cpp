@@ -9,9 +9,12 @@ namespace tg {
 GridView::GridView(QtSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.SetDevicePixelRatio(devicePixelRatioF());
 }
 
 void GridView::paintEvent(QPaintEvent*) {
+    // The drawing follows the window to a screen of another pixel ratio.
+    surface_.SetDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, surface_.image());
 }

@@ -7,7 +7,8 @@
 
 namespace tg {
 
-// The grid's picture box: shows the retained drawing and reports mouse events in twips.
+// The grid's picture box: shows the retained drawing, kept at the pixel ratio of the screen
+// it is on, and reports mouse events in twips.
 class GridView : public QWidget {
     Q_OBJECT
   public:

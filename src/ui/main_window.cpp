@@ -16,8 +16,10 @@
 #include "files/word_list_commands.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/keys.h"
+#include "ui/about_window.h"
 #include "ui/controls.h"
 #include "ui/grid_view.h"
+#include "ui/help_window.h"
 #include "ui/list_model.h"
 
 namespace tg {
@@ -199,8 +201,22 @@ void MainWindow::BuildMenus() {
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("menHelp");
-    AddItem(help, "menHcontents", "&Contents", nullptr);
-    AddItem(help, "menHabout", "&About...", nullptr);
+    AddItem(help, "menHcontents", "&Contents", [this] {
+        // Message boxes of the help window stand over it, unless a test gave its own dialogs.
+        Dialogs* given = &form_->dialogs == &qtDialogs_ ? nullptr : &form_->dialogs;
+        HelpWindow(this, given).exec();
+    });
+    AddItem(help, "menHabout", "&About...", [this] {
+        // One box at a time: a second choice brings the open box forward.
+        for (auto* open : findChildren<AboutWindow*>()) {
+            if (open->isVisible()) {
+                open->raise();
+                open->activateWindow();
+                return;
+            }
+        }
+        (new AboutWindow(this))->show();
+    });
 
     puzzleCommands_ = {save, saveAs, print, remove};
 }

@@ -72,9 +72,19 @@ QString QtFilterText(const FileFilter& filter) {
 }
 
 QString QtMessageText(const std::string& text) {
-    QString result = QString::fromUtf8(text);
-    result.replace("\r\n", "\n");
-    result.replace('\r', '\n');
+    const QString in = QString::fromUtf8(text);
+    QString result;
+    result.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const QChar c = in[i];
+        if (c != '\r' && c != '\n') {
+            result += c;
+            continue;
+        }
+        result += '\n';
+        // CR LF and LF CR are one break each.
+        if (i + 1 < in.size() && (in[i + 1] == '\r' || in[i + 1] == '\n') && in[i + 1] != c) ++i;
+    }
     return result;
 }
 

@@ -17,7 +17,7 @@ QString QtFilterText(const FileFilter& filter);
 // A Qt file dialog set up as the request asks: title, filters (matching names in either
 // case), start folder, existence and overwrite rules, default extension.
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QWidget* owner);
-// Message box texts break lines at CR, CR LF or LF.
+// Message box texts break lines at CR, LF, CR LF or LF CR.
 QString QtMessageText(const std::string& text);
 
 class QtDialogs : public Dialogs {

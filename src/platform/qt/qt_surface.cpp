@@ -10,10 +10,6 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-int ToPixel(double twips) {
-    return qRound(twips / kTwipsPerPixel);
-}
-
 }  // namespace
 
 QColor ToQColor(Colour colour) {
@@ -21,10 +17,28 @@ QColor ToQColor(Colour colour) {
 }
 
 QtSurface::QtSurface(int widthTwips, int heightTwips, QColor background)
-    : image_(ToPixel(widthTwips), ToPixel(heightTwips), QImage::Format_RGB32),
+    : widthTwips_(widthTwips),
+      heightTwips_(heightTwips),
+      image_(DeviceSize(), QImage::Format_RGB32),
       background_(background),
       font_(FontFor("Courier", 12, false)) {
     Clear();
+}
+
+QSize QtSurface::DeviceSize() const {
+    return QSize(ToDevice(widthTwips_), ToDevice(heightTwips_));
+}
+
+int QtSurface::ToDevice(double twips) const {
+    return qRound(twips / kTwipsPerPixel * ratio_);
+}
+
+void QtSurface::SetDevicePixelRatio(double ratio) {
+    if (ratio <= 0 || ratio == ratio_) return;
+    ratio_ = ratio;
+    image_ = image_.scaled(DeviceSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image_.convertTo(QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
 }
 
 void QtSurface::Clear() {
@@ -32,28 +46,37 @@ void QtSurface::Clear() {
 }
 
 void QtSurface::Box(double x1, double y1, double x2, double y2) {
-    const int left = ToPixel(std::min(x1, x2));
-    const int top = ToPixel(std::min(y1, y2));
-    const int right = ToPixel(std::max(x1, x2));
-    const int bottom = ToPixel(std::max(y1, y2));
-    QPainter painter(&image_);
-    const QRect inner(left, top, right - left + 1, bottom - top + 1);
-    if (fillStyle_ == kFillSolid) {
-        painter.fillRect(inner, ToQColor(fill_));
-    } else if (fillStyle_ == kFillHorizontalLines) {
-        painter.fillRect(inner, QBrush(ToQColor(fill_), Qt::HorPattern));
+    const int left = ToDevice(std::min(x1, x2));
+    const int top = ToDevice(std::min(y1, y2));
+    const int right = ToDevice(std::max(x1, x2));
+    const int bottom = ToDevice(std::max(y1, y2));
+    // Boxes are placed on device pixels: the painter works unscaled meanwhile.
+    image_.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&image_);
+        const QRect inner(left, top, right - left + 1, bottom - top + 1);
+        if (fillStyle_ == kFillSolid) {
+            painter.fillRect(inner, ToQColor(fill_));
+        } else if (fillStyle_ == kFillHorizontalLines) {
+            // The hatching keeps its spacing in logical pixels.
+            QBrush hatching(ToQColor(fill_), Qt::HorPattern);
+            hatching.setTransform(QTransform::fromScale(ratio_, ratio_));
+            painter.fillRect(inner, hatching);
+        }
+        QPen pen(ToQColor(fore_));
+        pen.setWidth(lineWidth_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(left, top, right - left, bottom - top);
     }
-    QPen pen(ToQColor(fore_));
-    pen.setWidth(lineWidth_);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(left, top, right - left, bottom - top);
+    image_.setDevicePixelRatio(ratio_);
 }
 
 void QtSurface::Print(std::string_view latin1Text) {
     const QString text =
         QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
+    // Text is placed in logical pixels; the painter scales it to the image's resolution.
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(ToQColor(fore_));

@@ -8,12 +8,18 @@
 
 namespace tg {
 
-// A surface that keeps its drawing in an image; 15 twips make one logical pixel.
+// A surface that keeps its drawing in an image; 15 twips make one logical pixel. The image
+// holds device pixels at the surface's device pixel ratio, so that it stays sharp on high-DPI
+// screens: boxes are placed on device pixels, with outlines of the line width in device
+// pixels, and text is drawn at the device resolution.
 class QtSurface : public Surface {
   public:
     QtSurface(int widthTwips, int heightTwips, QColor background);
 
     const QImage& image() const { return image_; }
+    double devicePixelRatio() const { return ratio_; }
+    // Draws at a new ratio from now on; the drawing so far is carried over, resampled.
+    void SetDevicePixelRatio(double ratio);
 
     void Clear() override;
     void SetForeColor(Colour colour) override { fore_ = colour; }
@@ -29,6 +35,13 @@ class QtSurface : public Surface {
     void SetFont(const std::string& name, double points, bool bold) override;
 
   private:
+    // The image's size in device pixels at the current ratio.
+    QSize DeviceSize() const;
+    int ToDevice(double twips) const;
+
+    int widthTwips_;
+    int heightTwips_;
+    double ratio_ = 1.0;
     QImage image_;
     QColor background_;
     QFont font_;
