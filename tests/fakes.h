@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ class FakeDialogs : public Dialogs {
     std::deque<int> answers;
     std::vector<FileDialogRequest> fileRequests;
     std::deque<std::optional<FileChoice>> fileAnswers;
+    // Runs while each box is shown, before it is answered.
+    std::function<void()> onBox = [] {};
 
     int MessageBox(const std::string& text, int style, const std::string& title) override {
         boxes.push_back({text, style, title});
+        onBox();
         if (answers.empty()) return kAnswerOk;
         const int answer = answers.front();
         answers.pop_front();
