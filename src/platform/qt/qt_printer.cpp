@@ -96,6 +96,8 @@ double PrinterSurface::PageHeight() {
     return printer_.pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
+QtPrinter::QtPrinter(bool printToPdfOnly) : pdfOnly_(printToPdfOnly) {}
+
 QtPrinter::~QtPrinter() = default;
 
 bool QtPrinter::HasDefaultPrinter() {

@@ -52,7 +52,7 @@ class PrinterSurface : public Surface {
 // go to PDF files.
 class QtPrinter : public Printer {
   public:
-    explicit QtPrinter(bool printToPdfOnly = false) : pdfOnly_(printToPdfOnly) {}
+    explicit QtPrinter(bool printToPdfOnly = false);
     ~QtPrinter() override;
 
     bool HasDefaultPrinter() override;
