@@ -14,10 +14,13 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
+constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
 // Outlines: half a point for each unit of line width.
 constexpr double kPenTwips = 10.0;
-// Hatch patterns keep the spacing they have on screen: 15 twips to a pattern pixel.
-constexpr double kPatternTwips = 15.0;
+// Printing happens at the screen's 96 dots to the inch: Qt draws its hatch patterns in device
+// pixels, so the printed Lines background has the spacing the screen shows. Text and boxes
+// are vectors and lose nothing.
+constexpr int kDotsPerInch = 96;
 // A PDF page gets the margins of a usual printer's printable area.
 constexpr double kPdfMarginInches = 0.5;
 
@@ -39,9 +42,7 @@ void PrinterSurface::Box(double x1, double y1, double x2, double y2) {
     if (fillStyle_ == kFillSolid) {
         painter_.fillRect(box, ToQColor(fill_));
     } else if (fillStyle_ == kFillHorizontalLines) {
-        QBrush hatch(ToQColor(fill_), Qt::HorPattern);
-        hatch.setTransform(QTransform::fromScale(kPatternTwips, kPatternTwips));
-        painter_.fillRect(box, hatch);
+        painter_.fillRect(box, QBrush(ToQColor(fill_), Qt::HorPattern));
     }
     QPen pen(ToQColor(fore_));
     pen.setWidthF(lineWidth_ * kPenTwips);
@@ -88,12 +89,13 @@ void PrinterSurface::EndDoc() {
     if (!painter_.end()) throw PrinterFailure("the printer cannot end the document");
 }
 
+// Millimetres keep both A4 and Letter exact.
 double PrinterSurface::PageWidth() {
-    return printer_.pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+    return printer_.pageLayout().fullRect(QPageLayout::Millimeter).width() * kTwipsPerMillimetre;
 }
 
 double PrinterSurface::PageHeight() {
-    return printer_.pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
+    return printer_.pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerMillimetre;
 }
 
 QtPrinter::QtPrinter(bool printToPdfOnly) : pdfOnly_(printToPdfOnly) {}
@@ -107,15 +109,15 @@ bool QtPrinter::HasDefaultPrinter() {
 Surface& QtPrinter::StartDocument(const std::string& pdfPath) {
     surface_.reset();
     if (pdfPath.empty()) {
-        printer_ =
-            std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
     } else {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = std::make_unique<QPrinter>();
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(QFile::decodeName(pdfPath.c_str()));
         const double m = kPdfMarginInches;
         printer_->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Inch);
     }
+    printer_->setResolution(kDotsPerInch);
     printer_->setDocName("Tessagram");
     surface_ = std::make_unique<PrinterSurface>(*printer_);
     return *surface_;
