@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-liberation fonts-dejavu-core
+    poppler-utils
 )
 
 missing=()
