@@ -37,6 +37,11 @@ class NoSurface : public tg::Surface {
     double TextWidth(std::string_view) override { return 0; }
     double TextHeight(std::string_view) override { return 0; }
     void SetFont(const std::string&, double, bool) override {}
+    void EndLine() override {}
+    void NewPage() override {}
+    void EndDoc() override {}
+    double PageWidth() override { return 0; }
+    double PageHeight() override { return 0; }
 };
 
 // A file of random capital words of 3 to 12 letters with clues, one pair a line.

@@ -44,6 +44,11 @@ class GridBoundsSurface : public tg::Surface {
     double TextWidth(std::string_view) override { return 100; }
     double TextHeight(std::string_view) override { return 200; }
     void SetFont(const std::string&, double, bool) override {}
+    void EndLine() override {}
+    void NewPage() override {}
+    void EndDoc() override {}
+    double PageWidth() override { return tg::kColumns * tg::kSquareSide; }
+    double PageHeight() override { return tg::kRows * tg::kSquareSide; }
 
   private:
     tg::Colour fore_ = tg::kBlack;

@@ -12,6 +12,8 @@ packages=(
     # the SVG icon; the install test's checks of the menu entry and the file types
     libqt6svg6
     desktop-file-utils shared-mime-info
+    # printed pages read back in the tests
+    poppler-utils
 )
 
 missing=()

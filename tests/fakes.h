@@ -56,17 +56,27 @@ class RecordingSurface : public Surface {
         double x1, y1, x2, y2;
         Colour fore, fill;
         int fillStyle;
+        int page = 0;
     };
     struct TextCall {
         double x, y;
         std::string text;
         Colour fore;
+        int page = 0;
+        bool bold = false;
+        double fontSize = 0;
     };
     std::vector<BoxCall> boxes;
     std::vector<TextCall> texts;
     int clears = 0;
     std::string fontName;
     double fontSize = 0;
+    bool bold = false;
+    // Printing: the page being drawn (0 first), the ends of documents, the page's size.
+    int page = 0;
+    int documentsEnded = 0;
+    double pageWidth = 12240;
+    double pageHeight = 15120;
 
     void Clear() override {
         ++clears;
@@ -79,14 +89,14 @@ class RecordingSurface : public Surface {
     void SetFillStyle(int style) override { fillStyle_ = style; }
     void SetLineWidth(int) override {}
     void Box(double x1, double y1, double x2, double y2) override {
-        boxes.push_back({x1, y1, x2, y2, fore_, fill_, fillStyle_});
+        boxes.push_back({x1, y1, x2, y2, fore_, fill_, fillStyle_, page});
     }
     void SetPrintPosition(double x, double y) override {
         x_ = x;
         y_ = y;
     }
     void Print(std::string_view text) override {
-        texts.push_back({x_, y_, std::string(text), fore_});
+        texts.push_back({x_, y_, std::string(text), fore_, page, bold, fontSize});
         x_ += TextWidth(text);
     }
     // A fixed-pitch font: 120 twips a character, 240 high.
@@ -94,10 +104,23 @@ class RecordingSurface : public Surface {
         return 120.0 * static_cast<double>(text.size());
     }
     double TextHeight(std::string_view) override { return 240; }
-    void SetFont(const std::string& name, double points, bool) override {
+    void SetFont(const std::string& name, double points, bool isBold) override {
         fontName = name;
         fontSize = points;
+        bold = isBold;
     }
+    void EndLine() override {
+        x_ = 0;
+        y_ += TextHeight("");
+    }
+    void NewPage() override {
+        ++page;
+        x_ = 0;
+        y_ = 0;
+    }
+    void EndDoc() override { ++documentsEnded; }
+    double PageWidth() override { return pageWidth; }
+    double PageHeight() override { return pageHeight; }
 
     // The last box drawn whose top-left corner is that of square n (1 to 300).
     std::optional<BoxCall> LastBoxOfSquare(int n) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
@@ -320,6 +321,52 @@ TEST(QtSurface, TextIsMeasuredInTwipsAndDrawnInTheForeColour) {
         for (int y = 0; y < 25; ++y) dark = dark || image.pixelColor(x, y).lightness() < 128;
     }
     EXPECT_TRUE(dark);
+}
+
+// True when some pixel of the rectangle (in pixels) is dark.
+bool DarkIn(const QImage& image, QRect area) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (image.pixelColor(x, y).lightness() < 128) return true;
+        }
+    }
+    return false;
+}
+
+TEST(QtSurface, LinesEndAtTheLeftEdgeOneFontLineDownAndTheSizeIsThePicture) {
+    QtSurface surface(3000, 3000, Qt::white);
+    surface.SetFont("MS Sans Serif", 12, false);
+    surface.SetForeColor(kBlack);
+    const double line = surface.TextHeight("");
+    EXPECT_GT(line, 240);  // 12 points and some spacing
+    EXPECT_LT(line, 400);
+    surface.SetPrintPosition(1500, 600);
+    surface.EndLine();
+    surface.Print("W");
+    const QImage& image = surface.image();
+    const int top = qRound((600 + line) / 15);
+    const int bottom = qRound((600 + 2 * line) / 15);
+    EXPECT_TRUE(DarkIn(image, QRect(0, top, 20, bottom - top)));
+    EXPECT_FALSE(DarkIn(image, QRect(0, 0, 200, top)));
+    EXPECT_FALSE(DarkIn(image, QRect(90, 0, 110, 200)));
+    EXPECT_EQ(surface.PageWidth(), 3000);
+    EXPECT_EQ(surface.PageHeight(), 3000);
+    surface.NewPage();  // a picture's new page is a clear one
+    EXPECT_FALSE(DarkIn(image, QRect(0, 0, 200, 200)));
+}
+
+TEST(QtDialogs, TheOwnerIsShownBeforeEachBox) {
+    QtDialogs dialogs(nullptr);
+    int shown = 0;
+    dialogs.beforeShow = [&] { ++shown; };
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(shown, 1);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(dialogs.MessageBox("Printer Error", kOkOnly, kAppTitle), kAnswerOk);
+    EXPECT_EQ(shown, 1);
 }
 
 // The file list of a dialog, once the folder has been read.

@@ -34,6 +34,7 @@ class MainForm {
     std::string SettingsPath;
     std::string StartDir;
     bool SkipPuzzleCheck = false;
+    int UnrecognizedCount = 0;  // runs reported by the last puzzle check
     bool ExitCancelled = false;
 
     // State shared by all windows.

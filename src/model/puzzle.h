@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ void StoreFixed(std::array<char, N>& field, std::string_view text) {
     field.fill(' ');
     const std::size_t n = text.size() < N ? text.size() : N;
     for (std::size_t i = 0; i < n; ++i) field[i] = text[i];
+}
+
+// A conversion to a whole number: to the nearest, a half to the even neighbour (332.5 gives 332).
+inline int RoundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
 }
 
 std::string_view TrimRight(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,21 @@ class Surface {
     virtual double TextWidth(std::string_view latin1Text) = 0;
     virtual double TextHeight(std::string_view latin1Text) = 0;
     virtual void SetFont(const std::string& name, double points, bool bold) = 0;
+    // Ends the line: the print position goes to x = 0 and down by one line of the current font.
+    virtual void EndLine() = 0;
+
+    // Printing: a new page (the print position goes to its top-left corner), the end of the
+    // document (the pages go to the printer), the width of the paper and the height of the
+    // printable area. A printer surface throws PrinterFailure when an operation fails.
+    virtual void NewPage() = 0;
+    virtual void EndDoc() = 0;
+    virtual double PageWidth() = 0;
+    virtual double PageHeight() = 0;
+};
+
+class PrinterFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace tg

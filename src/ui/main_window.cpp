@@ -21,6 +21,7 @@
 #include "ui/grid_view.h"
 #include "ui/help_window.h"
 #include "ui/list_model.h"
+#include "ui/printout_setup_window.h"
 
 namespace tg {
 namespace {
@@ -38,7 +39,9 @@ MainWindow::MainWindow(Dialogs* dialogs)
     : qtDialogs_(this),
       surface_(5076, 3825, QColor(0xF0, 0xF0, 0xF0)),
       form_(std::make_unique<MainForm>(dialogs ? *dialogs : static_cast<Dialogs&>(qtDialogs_),
-                                       surface_)) {
+                                       surface_)),
+      measure_(15, 15, Qt::white),
+      printServices_{[this] { PrintoutSetupWindow(*form_, this).exec(); }, printer_, measure_} {
     setObjectName("Form1");
     setWindowTitle("Tessagram");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -62,6 +65,9 @@ MainWindow::MainWindow(Dialogs* dialogs)
             unsetCursor();
         }
     };
+    // A message box shows the window as the handler has left it so far (the puzzle check
+    // moves the cursor onto each run it reports).
+    qtDialogs_.beforeShow = [this] { ShowState(); };
     // Key preview: the window sees every key that goes down in it before its controls.
     qApp->installEventFilter(this);
 }
@@ -185,7 +191,8 @@ void MainWindow::BuildMenus() {
     AddItem(file, "menFsavelist", "Save &Word List", [&f] { SaveWordList(f); });
     AddItem(file, "menFsavelistas", "SaveWord &List As...", [&f] { SaveWordListAs(f); });
     file->addSeparator()->setObjectName("mensep5");
-    QAction* print = AddItem(file, "menFprint", "&Print...", nullptr);
+    QAction* print =
+        AddItem(file, "menFprint", "&Print...", [this] { PrintCommand(*form_, printServices_); });
     file->addSeparator()->setObjectName("menfsep4");
     AddItem(file, "menFquit", "E&xit", [this] { close(); });
 
@@ -197,7 +204,8 @@ void MainWindow::BuildMenus() {
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("menoptions");
-    AddItem(options, "menOscale", "&Printout Setup...", nullptr);
+    AddItem(options, "menOscale", "&Printout Setup...",
+            [this] { PrintoutSetupCommand(*form_, printServices_.showPrintoutSetup); });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("menHelp");

@@ -5,7 +5,9 @@
 
 #include "model/main_form.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_surface.h"
+#include "print/print_command.h"
 
 class QAction;
 class QLabel;
@@ -46,6 +48,9 @@ class MainWindow : public QMainWindow {
     QtDialogs qtDialogs_;
     QtSurface surface_;
     std::unique_ptr<MainForm> form_;
+    QtPrinter printer_;
+    QtSurface measure_;  // measures texts in the window's own font for printing
+    PrintServices printServices_;
     GridView* grid_ = nullptr;
     QListView* list1_ = nullptr;
     QListView* list2_ = nullptr;

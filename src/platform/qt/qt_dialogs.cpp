@@ -89,6 +89,7 @@ QString QtMessageText(const std::string& text) {
 }
 
 int QtDialogs::MessageBox(const std::string& text, int style, const std::string& title) {
+    beforeShow();
     QMessageBox box(IconOf(style), QString::fromUtf8(title), QtMessageText(text),
                     QMessageBox::NoButton, owner_);
     const auto buttons = ButtonsOf(style);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/dialogs.h"
@@ -23,6 +24,8 @@ QString QtMessageText(const std::string& text);
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+    // Runs before each message box is shown.
+    std::function<void()> beforeShow = [] {};
     int MessageBox(const std::string& text, int style, const std::string& title) override;
     std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override;
 

@@ -101,4 +101,21 @@ void QtSurface::SetFont(const std::string& name, double points, bool bold) {
     font_ = FontFor(name, points, bold);
 }
 
+void QtSurface::EndLine() {
+    position_ = {0, position_.y() + TextHeight("")};
+}
+
+void QtSurface::NewPage() {
+    Clear();
+    position_ = {0, 0};
+}
+
+double QtSurface::PageWidth() {
+    return image_.deviceIndependentSize().width() * kTwipsPerPixel;
+}
+
+double QtSurface::PageHeight() {
+    return image_.deviceIndependentSize().height() * kTwipsPerPixel;
+}
+
 }  // namespace tg

@@ -33,6 +33,12 @@ class QtSurface : public Surface {
     double TextWidth(std::string_view latin1Text) override;
     double TextHeight(std::string_view latin1Text) override;
     void SetFont(const std::string& name, double points, bool bold) override;
+    void EndLine() override;
+    // A picture has one page: a new page clears it; its page is the whole picture.
+    void NewPage() override;
+    void EndDoc() override {}
+    double PageWidth() override;
+    double PageHeight() override;
 
   private:
     // The image's size in device pixels at the current ratio.

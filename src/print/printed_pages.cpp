@@ -1,0 +1,267 @@
+#include "print/printed_pages.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "model/grid.h"
+
+namespace tg {
+namespace {
+
+constexpr int kTopOffset = 500;  // from the top of the printable area to grid row 1
+constexpr const char* kHeadingGap = "                    ";  // 20 blanks
+
+// The columns and rows that the used squares span.
+struct Span {
+    int minColumn = kColumns + 1;
+    int maxColumn = 0;
+    int minRow = kRows + 1;
+    int maxRow = 0;
+
+    void Add(int column, int row) {
+        minColumn = std::min(minColumn, column);
+        maxColumn = std::max(maxColumn, column);
+        minRow = std::min(minRow, row);
+        maxRow = std::max(maxRow, row);
+    }
+};
+
+// The smallest rectangle that holds every used square; nothing without words. In a puzzle
+// whose words all cross it is the rectangle of the Across columns and the Down rows.
+std::optional<Span> UsedSquares(const Puzzle& puzzle) {
+    if (puzzle.WordCount == 0) return std::nullopt;
+    Span span;
+    for (int i = 0; i < puzzle.WordCount; ++i) {
+        const PuzzleWord& word = puzzle.Words[i];
+        const int length = std::max<int>(1, static_cast<int>(word.WordText().size()));
+        const int column = CellColumn(word.StartCell);
+        const int row = CellRow(word.StartCell);
+        span.Add(column, row);
+        if (word.IsAcross()) {
+            span.Add(column + length - 1, row);
+        } else {
+            span.Add(column, row + length - 1);
+        }
+    }
+    return span;
+}
+
+// One line of a list, placed on a page of its section (0 first).
+struct PlacedLine {
+    int page;
+    double x;
+    double y;
+    std::string text;
+    bool bold;
+};
+
+// Places the lines of one column downwards; a line that would pass the bottom of the
+// printable area goes to the top of the next page, in the same column.
+class Column {
+  public:
+    Column(std::vector<PlacedLine>& lines, double y, double lineHeight, double bottom)
+        : lines_(lines), y_(y), lineHeight_(lineHeight), bottom_(bottom) {}
+
+    void Line(double x, std::string text, bool bold = false) {
+        if (y_ > 0 && y_ + lineHeight_ > bottom_) {
+            ++page_;
+            y_ = 0;
+        }
+        lines_.push_back({page_, x, y_, std::move(text), bold});
+        y_ += lineHeight_;
+    }
+    void EmptyLine() { y_ += lineHeight_; }
+    double y() const { return y_; }
+
+  private:
+    std::vector<PlacedLine>& lines_;
+    int page_ = 0;
+    double y_;
+    double lineHeight_;
+    double bottom_;
+};
+
+// The lines of one word: its number (two blanks before a one-digit number) and text, split
+// in two at a blank when the text is wider than limit.
+void AddListLines(Column& column, double x, std::string_view stored, int number, int limit,
+                  Surface& measure) {
+    std::string lead = number < 10 ? "  " : "";
+    lead += std::to_string(number) + " ";
+    std::string text(stored);
+    if (measure.TextWidth(Trim(text)) > limit) {
+        std::string rest;
+        SplitAtWidth(text, rest, limit, measure);
+        column.Line(x, lead + text);
+        column.Line(x, "    " + rest);
+    } else {
+        column.Line(x, lead + text);
+    }
+}
+
+std::string_view WordField(const PuzzleWord& word) {
+    return {word.Word.data(), word.Word.size()};
+}
+
+// The two lists of one page, each word's lines with the clue or the answer.
+void AddLists(const Puzzle& puzzle, Column& across, Column& down, int clueColumnX, bool answers,
+              Surface& measure) {
+    for (int i = 0; i < puzzle.WordCount; ++i) {
+        const PuzzleWord& word = puzzle.Words[i];
+        const std::string_view text = answers ? WordField(word) : word.ClueField();
+        if (word.IsAcross()) {
+            AddListLines(across, 0, text, word.Number, clueColumnX, measure);
+        } else {
+            AddListLines(down, clueColumnX, text, word.Number, clueColumnX, measure);
+        }
+    }
+}
+
+void SetPrintFont(Surface& printer, bool bold) {
+    printer.SetFont(kPrintFont, kPrintPoints, bold);
+}
+
+// Prints the lines of a section page by page; the first page is the one being drawn.
+void PrintLines(Surface& printer, std::vector<PlacedLine>& lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const PlacedLine& a, const PlacedLine& b) { return a.page < b.page; });
+    int page = 0;
+    for (const PlacedLine& line : lines) {
+        for (; page < line.page; ++page) printer.NewPage();
+        if (line.bold) SetPrintFont(printer, true);
+        printer.SetPrintPosition(line.x, line.y);
+        printer.Print(line.text);
+        if (line.bold) SetPrintFont(printer, false);
+    }
+}
+
+// Half the paper's width less 200 twips: the left edge of the DOWN lists and the widest a
+// line of a list may be.
+int ClueColumnX(Surface& printer) {
+    return RoundHalfEven(printer.PageWidth()) / 2 - 200;
+}
+
+// The used squares of every word, white with a black outline, on the background rectangle,
+// and each word's number in its first square.
+void PrintGrid(MainForm& form, Surface& printer, const Span& span) {
+    const Puzzle& puzzle = form.puzzle;
+    const float size = form.GridSize;
+    printer.SetForeColor(kBlack);
+    printer.SetFillStyle(form.BackgroundStyle);
+    printer.SetFillColor(kBlack);
+    printer.Box((span.minColumn - 1) * size, kTopOffset + (span.minRow - 1) * size,
+                span.maxColumn * size, kTopOffset + span.maxRow * size);
+    printer.SetFillStyle(kFillSolid);
+    printer.SetFillColor(kWhite);
+    for (int j = 0; j < puzzle.WordCount; ++j) {
+        const PuzzleWord& word = puzzle.Words[j];
+        // Positions are whole twips, each square's rounded from the one before.
+        int c = CellColumn(word.StartCell);
+        if (c == 1) c = 0;
+        int x = RoundHalfEven(static_cast<float>(c) * size);
+        if (c > 0) x = RoundHalfEven(static_cast<float>(x) - size);
+        int r = CellRow(word.StartCell);
+        if (r == 1) r = 0;
+        int y = RoundHalfEven(static_cast<float>(r) * size);
+        if (r > 0) y = RoundHalfEven(static_cast<float>(y) - size);
+        y += kTopOffset;
+        printer.Box(x, y, x + size, y + size);
+        printer.SetPrintPosition(x + 15, y + 10);
+        printer.Print(" " + std::to_string(word.Number) + " ");
+        printer.EndLine();
+        const int length = static_cast<int>(word.WordText().size());
+        for (int k = 1; k < length; ++k) {
+            if (word.IsAcross()) {
+                x = RoundHalfEven(static_cast<float>(x) + size);
+            } else {
+                y = RoundHalfEven(static_cast<float>(y) + size);
+            }
+            printer.Box(x, y, x + size, y + size);
+        }
+    }
+}
+
+// Word number 1 made of capital X alone (or of nothing) asks for no answers page.
+bool AnswersWanted(const Puzzle& puzzle) {
+    const std::string_view first = Trim(WordField(puzzle.Words[0]));
+    return !std::all_of(first.begin(), first.end(), [](char c) { return c == 'X'; });
+}
+
+}  // namespace
+
+void SplitAtWidth(std::string& text, std::string& rest, int limit, Surface& measure) {
+    // The first character at which the rounded running sum of widths reaches the limit; the
+    // last one when rounding keeps the sum below it.
+    std::size_t at = text.empty() ? 0 : text.size() - 1;
+    int sum = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        sum = RoundHalfEven(sum + measure.TextWidth(std::string_view(&text[i], 1)));
+        if (sum >= limit) {
+            at = i;
+            break;
+        }
+    }
+    const std::size_t blank = text.empty() ? std::string::npos : text.rfind(' ', at);
+    if (blank == std::string::npos) {
+        rest = text;
+        text.clear();
+    } else {
+        rest = text.substr(blank);
+        text.resize(blank);
+    }
+}
+
+void PrintPages(MainForm& form, Surface& printer, Surface& measure) {
+    Puzzle& puzzle = form.puzzle;
+    const std::string number = form.PuzzleName.empty() ? kNoPuzzleNumber : form.PuzzleName;
+    measure.SetFont(kPrintFont, 12, true);
+    SetPrintFont(printer, false);
+    const double lineHeight = printer.TextHeight("");
+    const double bottom = printer.PageHeight();
+    SortAndNumberWords(puzzle);
+
+    printer.SetPrintPosition(0, 0);
+    printer.Print("PUZZLE ..... " + number + kHeadingGap + "DESIGNED BY..... " + form.DesignerName);
+    printer.EndLine();
+    const auto span = UsedSquares(puzzle);
+    if (span) PrintGrid(form, printer, *span);
+
+    const double listTop = (span ? span->maxRow : 0) * form.GridSize + kTopOffset + 1;
+    int clueColumnX = ClueColumnX(printer);
+    std::vector<PlacedLine> lines;
+    Column across(lines, listTop, lineHeight, bottom);
+    across.EmptyLine();
+    across.Line(0, "            ACROSS", true);
+    across.EmptyLine();
+    Column down(lines, listTop, lineHeight, bottom);
+    down.EmptyLine();
+    down.Line(clueColumnX, "            DOWN", true);
+    down.EmptyLine();
+    AddLists(puzzle, across, down, clueColumnX, false, measure);
+    PrintLines(printer, lines);
+
+    if (!AnswersWanted(puzzle)) {
+        printer.EndDoc();
+        return;
+    }
+    printer.NewPage();
+    clueColumnX = ClueColumnX(printer);
+    lines.clear();
+    Column answers(lines, 0, lineHeight, bottom);
+    answers.EmptyLine();
+    answers.Line(0, "ANSWERS TO PUZZLE No.. " + number);
+    answers.EmptyLine();
+    answers.EmptyLine();
+    answers.EmptyLine();
+    const int y0 = RoundHalfEven(answers.y());
+    answers.Line(0, "   ACROSS", true);
+    answers.EmptyLine();
+    Column downAnswers(lines, y0, lineHeight, bottom);
+    downAnswers.Line(clueColumnX, "   DOWN", true);
+    downAnswers.EmptyLine();
+    AddLists(puzzle, answers, downAnswers, clueColumnX, true, measure);
+    PrintLines(printer, lines);
+    printer.EndDoc();
+}
+
+}  // namespace tg

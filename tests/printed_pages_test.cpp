@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+#include "form_fixture.h"
+#include "print/printed_pages.h"
+
+namespace tg::test {
+namespace {
+
+// A surface that measures every character at one width.
+class EvenWidths : public RecordingSurface {
+  public:
+    explicit EvenWidths(double width) : width_(width) {}
+    double TextWidth(std::string_view text) override {
+        return width_ * static_cast<double>(text.size());
+    }
+
+  private:
+    double width_;
+};
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
+
+// A list line: the number (after two blanks when it has one digit), a blank and the clue (50
+// characters) or the answer (20).
+std::string ListLine(int number, const std::string& text, std::size_t field) {
+    return (number < 10 ? "  " : "") + std::to_string(number) + " " + Padded(text, field);
+}
+
+// Pages printed on a recording surface; texts are measured on another one (120 twips a
+// character) and printed lines are 240 twips apart.
+class PrintedPages : public FormTest {
+  protected:
+    PrintedPages() {
+        form.PuzzleName = "P7";
+        form.DesignerName = "Ann Lee";
+    }
+    // Adds a word to the table directly; the pages read nothing else.
+    void Word(const std::string& text, const std::string& clue, int start, bool across) {
+        PuzzleWord& word = form.puzzle.Words[form.puzzle.WordCount++];
+        StoreFixed(word.Word, text);
+        StoreFixed(word.Clue, clue);
+        word.StartCell = static_cast<std::int16_t>(start);
+        word.Across = across ? kTrue : kFalse;
+    }
+    void Print() { PrintPages(form, printer, measure); }
+
+    // The one text printed with exactly these characters.
+    const RecordingSurface::TextCall* Text(const std::string& text) const {
+        const RecordingSurface::TextCall* found = nullptr;
+        for (const auto& call : printer.texts) {
+            if (call.text != text) continue;
+            EXPECT_EQ(found, nullptr) << "printed twice: " << text;
+            found = &call;
+        }
+        EXPECT_NE(found, nullptr) << "not printed: " << text;
+        return found;
+    }
+    void ExpectText(const std::string& text, double x, double y, int page = 0, bool bold = false) {
+        SCOPED_TRACE(text);
+        const auto* call = Text(text);
+        if (!call) return;
+        EXPECT_EQ(call->x, x);
+        EXPECT_EQ(call->y, y);
+        EXPECT_EQ(call->page, page);
+        EXPECT_EQ(call->bold, bold);
+    }
+    static void ExpectBox(const RecordingSurface::BoxCall& box, double x1, double y1, double x2,
+                          double y2) {
+        EXPECT_EQ(box.x1, x1);
+        EXPECT_EQ(box.y1, y1);
+        EXPECT_EQ(box.x2, x2);
+        EXPECT_EQ(box.y2, y2);
+    }
+
+    RecordingSurface printer;
+    RecordingSurface measure;
+};
+
+TEST_F(PrintedPages, SquaresAndNumbersAtAWholeGridSize) {
+    form.GridSize = 350;
+    form.BackgroundStyle = kFillSolid;
+    Word("ARM", "Limb", 24, false);  // sorted after CAT
+    Word("CAT", "Pet", 23, true);    // column 3, row 2
+    Print();
+    ASSERT_EQ(printer.boxes.size(), 7u);
+    // The background from column 3 to 5 and row 2 to 4.
+    ExpectBox(printer.boxes[0], 700, 850, 1750, 1900);
+    EXPECT_EQ(printer.boxes[0].fillStyle, kFillSolid);
+    EXPECT_EQ(printer.boxes[0].fill, kBlack);
+    ExpectBox(printer.boxes[1], 700, 850, 1050, 1200);
+    ExpectBox(printer.boxes[2], 1050, 850, 1400, 1200);
+    ExpectBox(printer.boxes[3], 1400, 850, 1750, 1200);
+    ExpectBox(printer.boxes[4], 1050, 850, 1400, 1200);
+    ExpectBox(printer.boxes[5], 1050, 1200, 1400, 1550);
+    ExpectBox(printer.boxes[6], 1050, 1550, 1400, 1900);
+    for (std::size_t i = 1; i < printer.boxes.size(); ++i) {
+        EXPECT_EQ(printer.boxes[i].fill, kWhite);
+        EXPECT_EQ(printer.boxes[i].fillStyle, kFillSolid);
+        EXPECT_EQ(printer.boxes[i].fore, kBlack);
+    }
+    ExpectText(" 1 ", 715, 860);
+    ExpectText(" 2 ", 1065, 860);
+    EXPECT_EQ(form.puzzle.Words[0].WordText(), "CAT");
+}
+
+TEST_F(PrintedPages, SquaresAtAFractionalGridSizeRoundHalfToEven) {
+    form.GridSize = 356.25f;
+    Word("CAT", "Pet", 23, true);
+    Word("OX", "Ox", 1, true);
+    Print();
+    ASSERT_EQ(printer.boxes.size(), 6u);
+    // Column 1, row 1: the top-left corner of the grid.
+    ExpectBox(printer.boxes[1], 0, 500, 356.25, 856.25);
+    ExpectBox(printer.boxes[2], 356, 500, 712.25, 856.25);
+    // 3 x 356.25 = 1068.75 gives 1069, less 356.25 gives 713; 2 x 356.25 = 712.5 gives 712,
+    // less 356.25 gives 356, and 500 below the top.
+    ExpectBox(printer.boxes[3], 713, 856, 1069.25, 1212.25);
+    ExpectBox(printer.boxes[4], 1069, 856, 1425.25, 1212.25);
+    ExpectBox(printer.boxes[5], 1425, 856, 1781.25, 1212.25);
+    ExpectText(" 2 ", 728, 866);
+}
+
+TEST_F(PrintedPages, HeadingListsAndAnswersStandInTwoColumns) {
+    form.GridSize = 350;
+    Word("CAT", "Pet", 23, true);
+    Word("ARM", "Limb", 24, false);
+    Print();
+    EXPECT_EQ(printer.fontName, "MS Sans Serif");
+    for (const auto& text : printer.texts) EXPECT_EQ(text.fontSize, 8) << text.text;
+    EXPECT_EQ(measure.fontName, "MS Sans Serif");
+    EXPECT_EQ(measure.fontSize, 12);
+    EXPECT_TRUE(measure.bold);
+    ExpectText("PUZZLE ..... P7" + std::string(20, ' ') + "DESIGNED BY..... Ann Lee", 0, 0);
+    // Row 4 is the lowest: 4 x 350 + 501 = 1901, then an empty line. ClueColumnX is
+    // 12240 / 2 - 200 = 5920.
+    ExpectText("            ACROSS", 0, 2141, 0, true);
+    ExpectText("            DOWN", 5920, 2141, 0, true);
+    ExpectText(ListLine(1, "Pet", 50), 0, 2621);
+    ExpectText(ListLine(2, "Limb", 50), 5920, 2621);
+    // The answers page: an empty line, its head, three empty lines.
+    ExpectText("ANSWERS TO PUZZLE No.. P7", 0, 240, 1);
+    ExpectText("   ACROSS", 0, 1200, 1, true);
+    ExpectText("   DOWN", 5920, 1200, 1, true);
+    ExpectText(ListLine(1, "CAT", 20), 0, 1680, 1);
+    ExpectText(ListLine(2, "ARM", 20), 5920, 1680, 1);
+    EXPECT_EQ(printer.page, 1);
+    EXPECT_EQ(printer.documentsEnded, 1);
+    EXPECT_EQ(printer.texts.size(), 12u);
+}
+
+TEST_F(PrintedPages, WordsOnOneSquareShareItsNumber) {
+    Word("CAT", "Pet", 23, true);
+    Word("COW", "Milk giver", 23, false);
+    Word("TOE", "Foot part", 25, false);
+    Print();
+    int ones = 0;
+    for (const auto& text : printer.texts) ones += text.text == " 1 " && text.x == 715;
+    EXPECT_EQ(ones, 2);
+    ExpectText(" 2 ", 1415, 860);
+    Text(ListLine(1, "Pet", 50));
+    Text(ListLine(1, "Milk giver", 50));
+    Text(ListLine(2, "Foot part", 50));
+}
+
+TEST_F(PrintedPages, OneDigitNumbersAreIndentedByTwoBlanks) {
+    for (int i = 0; i < 12; ++i) {
+        Word(std::string(1, static_cast<char>('A' + i)) + "Z", "Clue " + std::to_string(i + 1),
+             1 + 20 * i, true);
+    }
+    Print();
+    const auto* seven = Text(ListLine(7, "Clue 7", 50));
+    const auto* twelve = Text(ListLine(12, "Clue 12", 50));
+    ASSERT_TRUE(seven && twelve);
+    EXPECT_EQ(seven->x, 0);
+    EXPECT_EQ(twelve->y - seven->y, 5 * 240);
+    Text(ListLine(12, "LZ", 20));
+}
+
+TEST_F(PrintedPages, LongCluesSplitAtTheLastBlankBeforeTheLimit) {
+    printer.pageWidth = 2800;  // ClueColumnX 1200: ten characters of the main window's font
+    form.GridSize = 100;
+    Word("ONE", "THE BIG CAT SAT", 1, true);
+    Word("TWO", "ABCDEFGHIJKLMNOP", 21, true);
+    Word("TEN", "ABCDEFGHIJ", 41, true);
+    Word("SIX", "A LONG DOWN CLUE", 5, false);
+    Print();
+    // First line 2 x 100 + 501, one empty line, the head, another empty line.
+    const double y = 3 * 100 + 501 + 3 * 240;
+    ExpectText("  1 THE BIG", 0, y);
+    ExpectText(Padded("     CAT SAT", 47), 0, y + 240);  // the rest of the 50
+    ExpectText("  3 ", 0, y + 480);  // no blank before the limit: an empty first part
+    ExpectText("    " + Padded("ABCDEFGHIJKLMNOP", 50), 0, y + 720);
+    ExpectText(ListLine(4, "ABCDEFGHIJ", 50), 0, y + 960);  // as wide as the limit: one line
+    ExpectText("  2 A LONG", 1200, y);
+    ExpectText(Padded("     DOWN CLUE", 48), 1200, y + 240);
+}
+
+TEST(SplitAtWidth, SplitsAtTheLastBlankUpToTheCharacterThatReachesTheLimit) {
+    struct Case {
+        double charWidth;
+        int limit;
+        std::string text, first, rest;
+    };
+    const Case cases[] = {
+        {120, 1200, "THE BIG CAT SAT", "THE BIG", " CAT SAT"},
+        {120, 1200, "ABCDEFGHIJKLMNOP", "", "ABCDEFGHIJKLMNOP"},
+        {120, 1200, " ABCDEFGHIJKL", "", " ABCDEFGHIJKL"},
+        {120, 1200, "ABCDEFGHI JKL", "ABCDEFGHI", " JKL"},  // the blank reaches the limit
+        // The running sum is rounded at each character: 99.6 counts as 100, so the tenth
+        // character reaches 1000 and the blank after it is not looked at.
+        {99.6, 1000, "ABCDEFGHIJ KLM", "", "ABCDEFGHIJ KLM"},
+        // Halves round to even: 100.5 counts as 100 each time, so 1005 is reached only by
+        // the eleventh character, the blank.
+        {100.5, 1005, "ABCDEFGHIJ KLM", "ABCDEFGHIJ", " KLM"},
+        // Rounding that never reaches the limit splits at the last blank.
+        {100, 5000, "AB CD  ", "AB CD ", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EvenWidths measure(c.charWidth);
+        std::string text = c.text;
+        std::string rest = "old";
+        SplitAtWidth(text, rest, c.limit, measure);
+        EXPECT_EQ(text, c.first);
+        EXPECT_EQ(rest, c.rest);
+    }
+}
+
+TEST_F(PrintedPages, AWordOneOfCapitalXLeavesOutTheAnswersPage) {
+    struct Case {
+        const char* first;
+        int firstStart;
+        bool answers;
+    };
+    const Case cases[] = {
+        {"XXX", 1, false}, {"X", 1, false},   {"XXY", 1, true},
+        {"xxx", 1, true},  {"XXX", 50, true},  // XXX is not number 1 there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " at " + std::to_string(c.firstStart));
+        form.puzzle.WordCount = 0;
+        printer = RecordingSurface();
+        Word(c.first, "Filler", c.firstStart, true);
+        Word("CAT", "Pet", 3, false);
+        Print();
+        EXPECT_EQ(printer.page, c.answers ? 1 : 0);
+        EXPECT_EQ(printer.documentsEnded, 1);
+        const bool head = std::any_of(printer.texts.begin(), printer.texts.end(), [](auto& t) {
+            return t.text.rfind("ANSWERS TO PUZZLE", 0) == 0;
+        });
+        EXPECT_EQ(head, c.answers);
+    }
+}
+
+TEST_F(PrintedPages, AnEmptyPuzzleNumberPrintsUnderscores) {
+    form.PuzzleName.clear();
+    form.DesignerName.clear();
+    Word("CAT", "Pet", 1, true);
+    Print();
+    Text("PUZZLE ..... __________" + std::string(20, ' ') + "DESIGNED BY..... ");
+    Text("ANSWERS TO PUZZLE No.. __________");
+}
+
+TEST_F(PrintedPages, WordsThatCrossNothingKeepTheBackgroundOnTheirSquares) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<const char*, int, bool>> words;
+        double x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        // Across words only: rows 2 to 4, columns 3 to 7.
+        {"across only", {{"CAT", 23, true}, {"DOG", 65, true}}, 700, 850, 2450, 1900},
+        {"down only", {{"EMU", 10, false}}, 3150, 500, 3500, 1550},
+        // The Down word stands apart from the Across word, in column 10.
+        {"apart", {{"CAT", 23, true}, {"EMU", 10, false}}, 700, 500, 3500, 1550},
+        // A one-letter Across word in column 20 on a Down word there.
+        {"column 20", {{"OAK", 20, false}, {"A", 40, true}}, 6650, 500, 7000, 1550},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.puzzle.WordCount = 0;
+        printer = RecordingSurface();
+        for (const auto& [text, start, across] : c.words) Word(text, "Clue", start, across);
+        Print();
+        ASSERT_FALSE(printer.boxes.empty());
+        ExpectBox(printer.boxes[0], c.x1, c.y1, c.x2, c.y2);
+        // The lists start below the lowest used square.
+        const auto* head = Text("            ACROSS");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->y, c.y2 + 1 + 240);
+    }
+}
+
+// 149 words, all in the grid: Across pairs in rows 1 to 8 (80), Down pairs in rows 9 to 14
+// (60) and Across pairs in row 15 (9).
+TEST_F(PrintedPages, ListsOfAFullPuzzleGoOnAtTheTopOfFurtherPages) {
+    std::vector<std::pair<int, bool>> starts;
+    for (int row = 1; row <= 8; ++row) {
+        for (int c = 1; c < 20; c += 2) starts.emplace_back(SquareAt(row, c), true);
+    }
+    for (int row = 9; row <= 13; row += 2) {
+        for (int c = 1; c <= 20; ++c) starts.emplace_back(SquareAt(row, c), false);
+    }
+    for (int c = 1; c < 18; c += 2) starts.emplace_back(SquareAt(15, c), true);
+    ASSERT_EQ(starts.size(), 149u);
+    // Two letters each, different for every number.
+    auto answer = [](int n) {
+        return std::string{static_cast<char>('A' + n / 26), static_cast<char>('A' + n % 26)};
+    };
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        Word(answer(n), "Clue " + std::to_string(n), starts[i].first, starts[i].second);
+    }
+    Print();
+    // Every clue and every answer is printed once, wholly inside the printable area.
+    for (int n = 1; n <= 149; ++n) {
+        Text(ListLine(n, "Clue " + std::to_string(n), 50));
+        Text(ListLine(n, answer(n), 20));
+    }
+    for (const auto& text : printer.texts) EXPECT_LE(text.y + 240, 15120) << text.text;
+    // Across words are numbered 1 to 80 and 141 to 149, Down words 81 to 140. The puzzle page
+    // has room below the grid (15 x 350 + 501, three lines) for 36 lines in each column; the
+    // next page holds 63 from its top.
+    ExpectText(ListLine(36, "Clue 36", 50), 0, 6471 + 35 * 240, 0);
+    ExpectText(ListLine(37, "Clue 37", 50), 0, 0, 1);
+    ExpectText(ListLine(149, "Clue 149", 50), 0, (88 - 36) * 240, 1);
+    ExpectText(ListLine(116, "Clue 116", 50), 5920, 6471 + 35 * 240, 0);
+    ExpectText(ListLine(117, "Clue 117", 50), 5920, 0, 1);
+    ExpectText(ListLine(140, "Clue 140", 50), 5920, (59 - 36) * 240, 1);
+    // The answers start on the third page: 56 lines fit below the heads, the rest go on.
+    ExpectText("ANSWERS TO PUZZLE No.. P7", 0, 240, 2);
+    ExpectText(ListLine(56, answer(56), 20), 0, 1680 + 55 * 240, 2);
+    ExpectText(ListLine(57, answer(57), 20), 0, 0, 3);
+    ExpectText(ListLine(136, answer(136), 20), 5920, 1680 + 55 * 240, 2);
+    ExpectText(ListLine(137, answer(137), 20), 5920, 0, 3);
+    EXPECT_EQ(printer.page, 3);
+    EXPECT_EQ(printer.documentsEnded, 1);
+}
+
+}  // namespace
+}  // namespace tg::test
