@@ -73,7 +73,7 @@ TEST_F(MainFormTest, PuzzleNameKeysMarkThePuzzleChanged) {
 }
 
 TEST_F(MainFormTest, ClueTableGrowsInStepsOfTenAndKeepsItsContents) {
-    form.ListClues.clear();
+    form.ListClues.Reset(0);
     for (int i = 0; i < 25; ++i) form.StoreClue(i, "c" + std::to_string(i));
     EXPECT_EQ(form.ListClues.size(), 31u);
     EXPECT_EQ(form.ListClues[0], "c0");

@@ -157,7 +157,7 @@ TEST_F(Placement, DoubleClickPlacesTheSelectedItemWithTheShownClue) {
     EXPECT_EQ(Trim(form.puzzle.Words[0].ClueField()), "Meows");
 
     form.List2.Add("EMU");
-    form.FoundClues = {"Big bird"};
+    form.FoundClues.Store(0, "Big bird");
     form.List2Index = 0;
     ClickSquare(41);
     form.ClickList2();

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> Texts(const ListItems& list) {
     std::vector<std::string> texts;
-    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
+    for (int i = 0; i < list.Count(); ++i) texts.emplace_back(list.Text(i));
     return texts;
 }
 
@@ -69,6 +69,7 @@ struct CountingObserver : ListItems::Observer {
     void AfterInsert() override { events.push_back("insert done"); }
     void BeforeRemove(int index) override { events.push_back("remove " + std::to_string(index)); }
     void AfterRemove() override { events.push_back("remove done"); }
+    void Changed(int index) override { events.push_back("changed " + std::to_string(index)); }
 };
 
 TEST(SortedList, ObserverHearsEveryChange) {
@@ -77,11 +78,14 @@ TEST(SortedList, ObserverHearsEveryChange) {
     list.SetObserver(&observer);
     list.Add("b");
     list.Add("a");
-    list.Remove(1);
+    list.SetText(1, "z");  // in place: the list is not sorted again
+    list.Add("c");
+    list.Remove(2);
     list.Clear();
     EXPECT_EQ(observer.events,
               (std::vector<std::string>{"insert 0", "insert done", "insert 0", "insert done",
-                                        "remove 1", "remove done", "reset", "reset done"}));
+                                        "changed 1", "insert 1", "insert done", "remove 2",
+                                        "remove done", "reset", "reset done"}));
 }
 
 }  // namespace

@@ -74,11 +74,11 @@ class WordListFiles : public FormTest {
     }
     std::vector<std::string> Words() const {
         std::vector<std::string> words;
-        for (int i = 0; i < form.List1.Count(); ++i) words.push_back(form.List1.Text(i));
+        for (int i = 0; i < form.List1.Count(); ++i) words.emplace_back(form.List1.Text(i));
         return words;
     }
     std::string ClueOf(int i) const {
-        return form.ListClues[static_cast<std::size_t>(form.List1.ItemData(i))];
+        return std::string(form.ListClues[static_cast<std::size_t>(form.List1.ItemData(i))]);
     }
 
     TempDir dir;
@@ -145,7 +145,7 @@ TEST_F(WordListFiles, ListsOfAnySizeAreReadWhole) {
     ASSERT_EQ(form.List1.Count(), count);
     EXPECT_EQ(form.ClueCount, count);
     for (int i = 0; i < count; i += 997) {
-        EXPECT_EQ(ClueOf(i), "clue " + form.List1.Text(i).substr(1)) << i;
+        EXPECT_EQ(ClueOf(i), "clue " + std::string(form.List1.Text(i).substr(1))) << i;
     }
 }
 

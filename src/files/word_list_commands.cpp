@@ -22,11 +22,11 @@ ReadOutcome ReadWordList(MainForm& form) {
     bytes.shrink_to_fit();
     std::vector<ListItems::Item> items;
     items.reserve(parsed.pairs.size());
-    form.ListClues.assign(11, std::string());
+    form.ListClues.Reset(11);
     form.ClueCount = 0;
     for (WordPair& pair : parsed.pairs) {
         items.push_back({std::move(pair.word), form.ClueCount});
-        form.StoreClue(form.ClueCount, std::move(pair.clue));
+        form.StoreClue(form.ClueCount, pair.clue);
         ++form.ClueCount;
     }
     form.List1Index = -1;

@@ -52,14 +52,13 @@ ParsedWordList ParseWordList(std::string_view bytes) {
     return result;
 }
 
-std::string FormatWordList(const ListItems& list, const std::vector<std::string>& clues) {
+std::string FormatWordList(const ListItems& list, const ClueTable& clues) {
     std::string out;
     for (int i = 0; i < list.Count(); ++i) {
-        const auto clue = static_cast<std::size_t>(list.ItemData(i));
         out += '"';
         out += list.Text(i);
         out += "\"\r\n\"";
-        if (clue < clues.size()) out += clues[clue];
+        out += clues[static_cast<std::size_t>(list.ItemData(i))];
         out += "\"\r\n";
     }
     return out;

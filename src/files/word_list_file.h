@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/clue_table.h"
 #include "model/sorted_list.h"
 
 namespace tg {
@@ -42,6 +43,6 @@ ParsedWordList ParseWordList(std::string_view bytes);
 
 // The one-field-a-line layout: every word and every clue quoted on a line of its own, in
 // the order of the list.
-std::string FormatWordList(const ListItems& list, const std::vector<std::string>& clues);
+std::string FormatWordList(const ListItems& list, const ClueTable& clues);
 
 }  // namespace tg

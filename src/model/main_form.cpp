@@ -40,7 +40,7 @@ void MainForm::NewPuzzle() {
     PuzzleName.clear();
 }
 
-void MainForm::ShowItemClue(const std::string& clue, const std::string& itemText) {
+void MainForm::ShowItemClue(std::string_view clue, std::string_view itemText) {
     ClueColor = kBlack;
     ClueText = clue;
     LblAnswerLen = "Word Length = " + std::to_string(itemText.size());
@@ -48,23 +48,23 @@ void MainForm::ShowItemClue(const std::string& clue, const std::string& itemText
 
 void MainForm::ClickList1() {
     if (List1Index < 0 || List1Index >= List1.Count()) return;
-    const auto clue = static_cast<std::size_t>(List1.ItemData(List1Index));
-    ShowItemClue(clue < ListClues.size() ? ListClues[clue] : std::string(), List1.Text(List1Index));
+    ShowItemClue(ListClues[static_cast<std::size_t>(List1.ItemData(List1Index))],
+                 List1.Text(List1Index));
 }
 
 void MainForm::ClickList2() {
     if (List2Index < 0 || List2Index >= List2.Count()) return;
-    const auto clue = static_cast<std::size_t>(List2Index);
-    ShowItemClue(clue < FoundClues.size() ? FoundClues[clue] : std::string(),
-                 List2.Text(List2Index));
+    ShowItemClue(FoundClues[static_cast<std::size_t>(List2Index)], List2.Text(List2Index));
 }
 
 void MainForm::DblClickList1() {
-    if (List1Index >= 0 && List1Index < List1.Count()) PlaceWord(List1.Text(List1Index));
+    if (List1Index >= 0 && List1Index < List1.Count())
+        PlaceWord(std::string(List1.Text(List1Index)));
 }
 
 void MainForm::DblClickList2() {
-    if (List2Index >= 0 && List2Index < List2.Count()) PlaceWord(List2.Text(List2Index));
+    if (List2Index >= 0 && List2Index < List2.Count())
+        PlaceWord(std::string(List2.Text(List2Index)));
 }
 
 void MainForm::PlaceWord(std::string word) {
@@ -211,13 +211,6 @@ void MainForm::DeleteWord() {
 
 void MainForm::ShowWordFileTitle() {
     LblWordFile = FileNameToLatin1(WordFileTitle);
-}
-
-void MainForm::StoreClue(int n, std::string clue) {
-    const auto index = static_cast<std::size_t>(n);
-    const std::size_t needed = n % 10 == 0 ? index + 11 : index + 1;
-    if (ListClues.size() < needed) ListClues.resize(needed);
-    ListClues[index] = std::move(clue);
 }
 
 }  // namespace tg

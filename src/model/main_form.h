@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/clue_table.h"
 #include "model/puzzle.h"
 #include "model/sorted_list.h"
 #include "platform/dialogs.h"
@@ -40,12 +41,12 @@ class MainForm {
     // State shared by all windows.
     ListItems List1{true};   // the word list; ItemData indexes ListClues
     ListItems List2{false};  // the search results; their clues are FoundClues by position
-    std::vector<std::string> ListClues;
+    ClueTable ListClues;
     int ClueCount = 0;
     bool WordListChanged = false;
     std::string WordListPath;
     std::string WordFileTitle;
-    std::vector<std::string> FoundClues;
+    ClueTable FoundClues;
     std::string SearchPattern = std::string(20, '*');
     float GridSize = 350;
     int BackgroundStyle = 2;
@@ -95,10 +96,12 @@ class MainForm {
     void ShowWordFileTitle();
 
     // Clue table: stores a clue at index n, enlarging the table in steps of ten.
-    void StoreClue(int n, std::string clue);
+    void StoreClue(int n, std::string_view clue) {
+        ListClues.Store(static_cast<std::size_t>(n), clue);
+    }
 
   private:
-    void ShowItemClue(const std::string& clue, const std::string& itemText);
+    void ShowItemClue(std::string_view clue, std::string_view itemText);
 };
 
 }  // namespace tg

@@ -19,13 +19,13 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 constexpr auto kFold = MakeFoldTable();
 
-bool Less(const std::string& a, const std::string& b) {
+bool Less(std::string_view a, std::string_view b) {
     return CompareIgnoringCase(a, b) < 0;
 }
 
 }  // namespace
 
-int CompareIgnoringCase(const std::string& a, const std::string& b) {
+int CompareIgnoringCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const int x = kFold[static_cast<unsigned char>(a[i])];
@@ -36,16 +36,16 @@ int CompareIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-int ListItems::Add(std::string text, std::int32_t data) {
+int ListItems::Add(std::string_view text, std::int32_t data) {
     auto where = items_.end();
     if (sorted_) {
         where = std::upper_bound(
             items_.begin(), items_.end(), text,
-            [](const std::string& t, const Item& item) { return Less(t, item.text); });
+            [](std::string_view t, const Item& item) { return Less(t, item.text); });
     }
     const int index = static_cast<int>(where - items_.begin());
     if (observer_) observer_->BeforeInsert(index);
-    items_.insert(where, Item{std::move(text), data});
+    items_.insert(where, Item{std::string(text), data});
     if (observer_) observer_->AfterInsert();
     return index;
 }
@@ -58,6 +58,11 @@ void ListItems::Assign(std::vector<Item> items) {
                          [](const Item& a, const Item& b) { return Less(a.text, b.text); });
     }
     if (observer_) observer_->AfterReset();
+}
+
+void ListItems::SetText(int index, std::string_view text) {
+    items_[static_cast<std::size_t>(index)].text = text;
+    if (observer_) observer_->Changed(index);
 }
 
 void ListItems::Remove(int index) {

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tg {
 
 // Orders two Latin-1 texts alphabetically without regard to case: <0, 0 or >0.
-int CompareIgnoringCase(const std::string& a, const std::string& b);
+int CompareIgnoringCase(std::string_view a, std::string_view b);
 
 // The items of a list box: texts, each with a 32-bit number (ItemData) that moves with it.
 // A sorted list keeps its items in ascending order without regard to case; a new item lands
@@ -29,21 +30,23 @@ class ListItems {
         virtual void AfterInsert() = 0;
         virtual void BeforeRemove(int index) = 0;
         virtual void AfterRemove() = 0;
+        virtual void Changed(int index) = 0;
     };
 
     explicit ListItems(bool sorted) : sorted_(sorted) {}
 
     bool sorted() const { return sorted_; }
     int Count() const { return static_cast<int>(items_.size()); }
-    const Item& At(int index) const { return items_[static_cast<std::size_t>(index)]; }
-    const std::string& Text(int index) const { return At(index).text; }
-    std::int32_t ItemData(int index) const { return At(index).data; }
+    std::string_view Text(int index) const { return items_[static_cast<std::size_t>(index)].text; }
+    std::int32_t ItemData(int index) const { return items_[static_cast<std::size_t>(index)].data; }
     void SetItemData(int index, std::int32_t data) {
         items_[static_cast<std::size_t>(index)].data = data;
     }
 
     // Adds one item and returns the position at which it landed.
-    int Add(std::string text, std::int32_t data = 0);
+    int Add(std::string_view text, std::int32_t data = 0);
+    // Changes the text of an item in place; the list is not sorted again.
+    void SetText(int index, std::string_view text);
     // Replaces all items at once; a sorted list orders them exactly as adding them one by
     // one in this order would, in O(n log n).
     void Assign(std::vector<Item> items);

@@ -17,8 +17,17 @@ int ListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= items_.Count()) return {};
-    const std::string& text = items_.Text(index.row());
+    const std::string_view text = items_.Text(index.row());
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace tg
+
+namespace tg {
+
+void ListModel::Changed(int index) {
+    const QModelIndex at = this->index(index);
+    emit dataChanged(at, at, {Qt::DisplayRole});
 }
 
 }  // namespace tg

@@ -22,6 +22,7 @@ class ListModel : public QAbstractListModel, public ListItems::Observer {
     void AfterInsert() override { endInsertRows(); }
     void BeforeRemove(int index) override { beginRemoveRows(QModelIndex(), index, index); }
     void AfterRemove() override { endRemoveRows(); }
+    void Changed(int index) override;
 
   private:
     ListItems& items_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tg {
+
+// A table of clue strings indexed from 0 (ListClues, FoundClues). It grows in steps of ten
+// entries: before a clue is stored at index n, when n is a multiple of 10, the table is
+// enlarged to hold the indexes 0 to n + 10, keeping its contents.
+class ClueTable {
+  public:
+    std::size_t size() const { return clues_.size(); }
+    // The clue at index i; empty for an index the table does not hold.
+    std::string_view operator[](std::size_t i) const {
+        return i < clues_.size() ? std::string_view(clues_[i]) : std::string_view();
+    }
+    // Stores a clue at index n by the growth rule.
+    void Store(std::size_t n, std::string_view clue);
+    // Empties the table and gives it `entries` empty entries.
+    void Reset(std::size_t entries);
+
+  private:
+    std::vector<std::string> clues_;
+};
+
+}  // namespace tg
