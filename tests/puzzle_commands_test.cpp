@@ -278,7 +278,9 @@ TEST_F(OpeningPuzzles, AFileTitleBecomesALatin1PuzzleName) {
     };
     const Case cases[] = {
         {"R\xc3\xa4tsel.tgp", "R\xe4tsel"},
-        {"\xe6\x97\xa5\xe6\x9c\xac-1.tgp", "??-1"},
+        {"\xe6\x97\xa5\xe6\x9c\xac-1.tgp",
+         "?"
+         "?-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
