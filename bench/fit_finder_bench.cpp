@@ -1,7 +1,7 @@
 // Words That Fit Here over the real word list (Debian's wamerican-insane, upper-cased, letters
-// only, each word once), on an empty grid and on a slot crossed by three Down words, beside a
-// baseline: a plain loop over a std::vector of the words that tests the length and the fixed
-// letters only.
+// only, each word once, read from a word list file as the program reads it), on an empty grid
+// and on a slot crossed by three Down words, beside a baseline: a plain loop over a
+// std::vector of the words that tests the length and the fixed letters only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "files/word_list_commands.h"
 #include "model/fit_finder.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -77,21 +79,30 @@ std::vector<std::string> ReadWords() {
     return words;
 }
 
-// A main form holding the word list, each word with a clue, and its grid: empty with square 1
-// current, or crossed: the slot from square 141 (row 8) Across, crossed by BEE, SAT and ASK
-// Down, which put E, A and S at its 3rd, 6th and 9th squares.
+// The words as a word list file, each with a clue, read as the program reads it.
+const std::string& ListFile() {
+    static const std::string path = [] {
+        const std::string file = "/tmp/tessagram-fit-bench.tgl";
+        std::string bytes;
+        for (const std::string& word : ReadWords())
+            bytes += "\"" + word + "\",\"Clue of " + word + "\"\r\n";
+        if (!tg::ReplaceFile(file, bytes)) std::abort();
+        return file;
+    }();
+    return path;
+}
+
+// A main form holding the word list and a grid: empty with square 1 current, or crossed: the
+// slot from square 141 (row 8) Across, crossed by BEE, SAT and ASK Down, which put E, A and S
+// at its 3rd, 6th and 9th squares.
 struct Fixture {
     NoDialogs dialogs;
     NoSurface surface;
     tg::MainForm form{dialogs, surface};
 
     explicit Fixture(bool crossed) {
-        std::vector<tg::ListItems::Item> items;
-        for (const std::string& word : ReadWords()) {
-            form.StoreClue(form.ClueCount, "Clue of " + word);
-            items.push_back({word, form.ClueCount++});
-        }
-        form.List1.Assign(std::move(items));
+        form.WordListPath = ListFile();
+        if (tg::ReadWordList(form) != tg::ReadOutcome::kRead) std::abort();
         if (crossed) {
             Place("BEE", 123, false);
             Place("SAT", 126, false);
@@ -151,37 +162,62 @@ BENCHMARK(BM_ShowWordsThatFit)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
-// Baseline: the words in a std::vector in the list's order, and a loop that keeps each word
-// no longer than the room whose fixed letters match.
+// The baseline's test: each word no longer than the room whose fixed letters match is kept.
+template <typename Words>
+std::vector<int> LengthAndLetters(const Words& words, int count, bool crossed) {
+    constexpr std::size_t kRoom = 20;
+    std::vector<std::pair<std::size_t, char>> fixed;
+    if (crossed) fixed = {{2, 'E'}, {5, 'A'}, {8, 'S'}};
+    std::vector<int> kept;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view word = words(i);
+        if (word.size() > kRoom) continue;
+        bool match = true;
+        for (const auto& [position, letter] : fixed) {
+            if (position < word.size() && word[position] != letter) {
+                match = false;
+                break;
+            }
+        }
+        if (match) kept.push_back(i);
+    }
+    return kept;
+}
+
+// Baseline: the words in a std::vector, in the list's order.
 void BM_BaselineLengthAndLetters(benchmark::State& state) {
     const bool crossed = state.range(0) != 0;
     const tg::MainForm& form = Form(crossed);
     std::vector<std::string> words;
     for (int i = 0; i < form.List1.Count(); ++i) words.emplace_back(form.List1.Text(i));
-    const std::size_t room = 20;
-    std::vector<std::pair<std::size_t, char>> fixed;
-    if (crossed) fixed = {{2, 'E'}, {5, 'A'}, {8, 'S'}};
+    const auto at = [&words](int i) {
+        return std::string_view(words[static_cast<std::size_t>(i)]);
+    };
     std::size_t found = 0;
     for (auto _ : state) {
-        std::vector<int> kept;
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            const std::string& word = words[i];
-            if (word.size() > room) continue;
-            bool match = true;
-            for (const auto& [position, letter] : fixed) {
-                if (position < word.size() && word[position] != letter) {
-                    match = false;
-                    break;
-                }
-            }
-            if (match) kept.push_back(static_cast<int>(i));
-        }
+        const std::vector<int> kept = LengthAndLetters(at, static_cast<int>(words.size()), crossed);
         found = kept.size();
         benchmark::DoNotOptimize(kept.data());
     }
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(BM_BaselineLengthAndLetters)
+    ->ArgNames({"crossed"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The baseline's loop reading the words from List1 instead: what the list's own storage costs.
+void BM_BaselineOverList1(benchmark::State& state) {
+    const bool crossed = state.range(0) != 0;
+    const tg::MainForm& form = Form(crossed);
+    const auto at = [&form](int i) { return form.List1.Text(i); };
+    for (auto _ : state) {
+        const std::vector<int> kept = LengthAndLetters(at, form.List1.Count(), crossed);
+        benchmark::DoNotOptimize(kept.data());
+    }
+}
+BENCHMARK(BM_BaselineOverList1)
     ->ArgNames({"crossed"})
     ->Arg(0)
     ->Arg(1)

@@ -79,11 +79,12 @@ TEST_F(WordsThatFit, TheRoomToTheEdgeLimitsTheLengthLongestFirst) {
 // TAN placed Down at square 3 puts T in the third square of row one.
 TEST_F(WordsThatFit, ACrossingLetterKeepsOnlyWordsWithThatLetterThere) {
     Place("TAN", 3, false);
-    Words({"AT", "CAT", "CATS", "cat", "DOG", "OAT", "TAN", "COTE", "ACTS"});
+    Words({"AT", "CAT", "CATS", "cat", "DOG", "OAT", "TAN", "COTE", "ACTS", "OX "});
     At(1, true);
-    // AT would end against the T: listed only without clean fits.
+    // AT and OX would end against the T: listed only without clean fits. The blank after OX
+    // goes before its letters are compared.
     EXPECT_EQ(Fits(true), (Strings{"ACTS", "CATS", "COTE", "CAT", "OAT"}));
-    EXPECT_EQ(Fits(false), (Strings{"ACTS", "CATS", "COTE", "CAT", "OAT", "AT"}));
+    EXPECT_EQ(Fits(false), (Strings{"ACTS", "CATS", "COTE", "CAT", "OAT", "AT", "OX "}));
 }
 
 TEST_F(WordsThatFit, APlacedWordIsLeftOutInBothDirections) {

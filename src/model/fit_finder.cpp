@@ -1,5 +1,6 @@
 #include "model/fit_finder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -20,8 +21,8 @@ struct Slot {
         char c;
     };
     // By length: whether a word of that length may end here (it fits, and with clean fits the
-    // squares before and after it are empty).
-    std::array<bool, kWordWidth + 1> lengthFits{};
+    // squares before and after it are empty). The last entry stands for all longer words.
+    std::array<bool, kWordWidth + 2> lengthFits{};
     // Squares holding a capital: the word's character there must be that capital.
     std::vector<Square> letters;
     // With clean fits, squares that touch letters across the word: the word must leave them
@@ -64,6 +65,20 @@ Slot ReadSlot(const Puzzle& puzzle, bool cleanOnly) {
     return slot;
 }
 
+// Whether a character of the word other than a blank differs from the capital in its square.
+// Such a character stays in the word when its trailing blanks go, so the word clashes; the
+// test needs no trimming and turns away most words of a crossed slot at their first letter.
+bool ClashesAtOnce(const Slot& slot, std::string_view word) {
+    for (const Slot::Square& square : slot.letters) {
+        if (static_cast<std::size_t>(square.k) >= word.size()) return false;
+        const char c = word[static_cast<std::size_t>(square.k)];
+        if (c != square.c) return c != ' ';
+    }
+    return false;
+}
+
+// Whether the word, without its trailing blanks, agrees with the capitals on its squares and,
+// with clean fits, leaves the squares that touch other letters as they are.
 bool Agrees(const Slot& slot, const char* word, std::size_t length) {
     for (const Slot::Square& square : slot.letters) {
         if (static_cast<std::size_t>(square.k) >= length) break;
@@ -91,10 +106,12 @@ std::vector<int> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list, b
     const int count = list.Count();
     for (int i = 0; i < count; ++i) {
         const std::string_view text = list.Text(i);
+        if (ClashesAtOnce(slot, text)) continue;
         std::size_t length = text.size();
         while (length > 0 && text[length - 1] == ' ') --length;
-        if (length > kWordWidth || !slot.lengthFits[length]) continue;
-        if (!Agrees(slot, text.data(), length)) continue;
+        if (length == 0 || !slot.lengthFits[std::min<std::size_t>(length, kWordWidth + 1)] ||
+            !Agrees(slot, text.data(), length))
+            continue;
         bool inUse = false;
         for (const std::string_view word : placed[length]) {
             if (std::memcmp(word.data(), text.data(), length) == 0) {
