@@ -271,8 +271,8 @@ TEST_F(FitsAgreeWithPlacing, OnHandBuiltGrids) {
         SCOPED_TRACE("empty grid");
         CheckEverySquare();
     }
-    // A small corner of crossing words, a word across a word, a digit, a blank and a Latin-1
-    // capital (which placing does not count as a letter).
+    // A corner of crossing words, two more crossing words, words with a digit, a blank and a
+    // Latin-1 capital (which placing does not count as a letter).
     struct Placing {
         const char* word;
         int square;
