@@ -108,6 +108,8 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
         "  &Delete Word",
         "  -",
         "  &Edit word list...",
+        "  Words That &Fit Here",
+        "  Only &Clean Fits",
         "&Options",
         "  &Printout Setup...",
         "&Help",
@@ -150,6 +152,58 @@ TEST_F(MainWindowTest, ClickingAListItemShowsItsClue) {
                       list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(clue->text(), "Loyal friend");
     EXPECT_EQ(window.form().ClueText, "Loyal friend");
+}
+
+// DOG stands Across at squares 4 to 6; CAT from square 1 would end against its D.
+TEST_F(MainWindowTest, CtrlFListsTheWordsThatFitAndADoubleClickPlacesOne) {
+    MainForm& f = window.form();
+    f.StoreClue(0, "Barks");
+    f.StoreClue(1, "Meows");
+    f.StoreClue(2, "Preposition");
+    f.List1.Add("DOG", 0);
+    f.List1.Add("CAT", 1);
+    f.List1.Add("AT", 2);
+    f.puzzle.CurCell = 4;
+    f.PlaceWord("DOG");
+    QTest::mouseClick(Find<QWidget>("Pict1"), Qt::LeftButton, {}, SquareCentre(1));
+
+    auto* fit = Find<QAction>("menEfit");
+    auto* clean = Find<QAction>("menEclean");
+    EXPECT_EQ(fit->shortcut(), QKeySequence("Ctrl+F"));
+    EXPECT_TRUE(clean->isCheckable());
+    EXPECT_TRUE(clean->isChecked());
+    auto* list2 = Find<QListView>("List2");
+    auto rows = [list2] {
+        QStringList texts;
+        for (int i = 0; i < list2->model()->rowCount(); ++i)
+            texts << list2->model()->index(i, 0).data().toString();
+        return texts;
+    };
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(rows(), QStringList{"AT"});
+    clean->trigger();
+    EXPECT_FALSE(clean->isChecked());
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(rows(), (QStringList{"CAT", "AT"}));
+
+    const QRect first = list2->visualRect(list2->model()->index(0, 0));
+    QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(Find<QLineEdit>("TxtClue")->text(), "Meows");
+    QTest::mouseDClick(list2->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    ASSERT_EQ(f.puzzle.WordCount, 2);
+    EXPECT_EQ(f.puzzle.Words[1].WordText(), "CAT");
+    EXPECT_EQ(Trim(f.puzzle.Words[1].ClueField()), "Meows");
+    EXPECT_EQ(f.puzzle.Cells[3].Letter, 'T');
+
+    // At the edge nothing fits: the results go and a message says so.
+    QTest::mouseClick(Find<QWidget>("Pict1"), Qt::LeftButton, {}, SquareCentre(300));
+    QTest::mouseClick(Find<QPushButton>("Btndown"), Qt::LeftButton);
+    f.List1.Clear();
+    f.List1.Add("OX", 0);
+    fit->trigger();
+    EXPECT_EQ(rows(), QStringList{});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"No word of the list fits here."});
 }
 
 TEST_F(MainWindowTest, GridShowsSquaresAndFollowsClicks) {

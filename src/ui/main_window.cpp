@@ -14,6 +14,7 @@
 #include "files/puzzle_commands.h"
 #include "files/session.h"
 #include "files/word_list_commands.h"
+#include "model/fit_finder.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/keys.h"
 #include "ui/about_window.h"
@@ -201,6 +202,12 @@ void MainWindow::BuildMenus() {
     QAction* remove = AddItem(edit, "menEdelete", "&Delete Word", [&f] { f.DeleteWord(); });
     edit->addSeparator()->setObjectName("menEsep0");
     AddItem(edit, "menEeditlist", "&Edit word list...", nullptr);
+    QAction* fit = AddItem(edit, "menEfit", "Words That &Fit Here",
+                           [this] { ShowWordsThatFit(*form_, cleanFits_->isChecked()); });
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    cleanFits_ = AddItem(edit, "menEclean", "Only &Clean Fits", nullptr);
+    cleanFits_->setCheckable(true);
+    cleanFits_->setChecked(true);
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("menoptions");

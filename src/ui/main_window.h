@@ -62,6 +62,7 @@ class MainWindow : public QMainWindow {
     QLabel* lblAcross_ = nullptr;
     QLabel* lblDown_ = nullptr;
     QList<QAction*> puzzleCommands_;
+    QAction* cleanFits_ = nullptr;  // Only Clean Fits
 };
 
 }  // namespace tg

@@ -1,0 +1,228 @@
+// Words That Fit Here over the real word list (Debian's wamerican-insane, upper-cased, letters
+// only, each word once, read from a word list file as the program reads it), on an empty grid
+// and on a slot crossed by three Down words, beside a baseline: a plain loop over a
+// std::vector of the words that tests the length and the fixed letters only.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/word_list_commands.h"
+#include "model/fit_finder.h"
+#include "platform/file_io.h"
+
+namespace {
+
+constexpr const char* kDictionary = "/usr/share/dict/american-english-insane";
+constexpr int kGeneratedWords = 490000;
+
+class NoDialogs : public tg::Dialogs {
+  public:
+    int MessageBox(const std::string&, int, const std::string&) override { return tg::kAnswerOk; }
+    std::optional<tg::FileChoice> ChooseFile(const tg::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+};
+
+class NoSurface : public tg::Surface {
+  public:
+    void Clear() override {}
+    void SetForeColor(tg::Colour) override {}
+    tg::Colour ForeColor() const override { return 0; }
+    void SetFillColor(tg::Colour) override {}
+    void SetFillStyle(int) override {}
+    void SetLineWidth(int) override {}
+    void Box(double, double, double, double) override {}
+    void SetPrintPosition(double, double) override {}
+    void Print(std::string_view) override {}
+    double TextWidth(std::string_view) override { return 0; }
+    double TextHeight(std::string_view) override { return 0; }
+    void SetFont(const std::string&, double, bool) override {}
+    void EndLine() override {}
+    void NewPage() override {}
+    void EndDoc() override {}
+    double PageWidth() override { return 0; }
+    double PageHeight() override { return 0; }
+};
+
+// The dictionary's words made of letters only, in capitals, each once; random capital words
+// of 2 to 15 letters when the dictionary is not installed.
+std::vector<std::string> ReadWords() {
+    std::vector<std::string> words;
+    std::ifstream in(kDictionary);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        bool letters = true;
+        for (char& c : line) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            if (c < 'A' || c > 'Z') letters = false;
+        }
+        if (letters) words.push_back(std::move(line));
+    }
+    if (words.empty()) {
+        std::fprintf(stderr, "%s is missing: using %d generated words\n", kDictionary,
+                     kGeneratedWords);
+        std::mt19937 random(12345);
+        for (int i = 0; i < kGeneratedWords; ++i) {
+            std::string word(2 + random() % 14, ' ');
+            for (char& c : word) c = static_cast<char>('A' + random() % 26);
+            words.push_back(std::move(word));
+        }
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+// The words as a word list file, each with a clue, read as the program reads it.
+const std::string& ListFile() {
+    static const std::string path = [] {
+        const std::string file = "/tmp/tessagram-fit-bench.tgl";
+        std::string bytes;
+        for (const std::string& word : ReadWords())
+            bytes += "\"" + word + "\",\"Clue of " + word + "\"\r\n";
+        if (!tg::ReplaceFile(file, bytes)) std::abort();
+        return file;
+    }();
+    return path;
+}
+
+// A main form holding the word list and a grid: empty with square 1 current, or crossed: the
+// slot from square 141 (row 8) Across, crossed by BEE, SAT and ASK Down, which put E, A and S
+// at its 3rd, 6th and 9th squares.
+struct Fixture {
+    NoDialogs dialogs;
+    NoSurface surface;
+    tg::MainForm form{dialogs, surface};
+
+    explicit Fixture(bool crossed) {
+        form.WordListPath = ListFile();
+        if (tg::ReadWordList(form) != tg::ReadOutcome::kRead) std::abort();
+        if (crossed) {
+            Place("BEE", 123, false);
+            Place("SAT", 126, false);
+            Place("ASK", 129, false);
+        }
+        form.puzzle.CurCell = crossed ? 141 : 1;
+        form.puzzle.AcrossOn = true;
+        form.puzzle.DownOn = false;
+    }
+    void Place(const char* word, int square, bool across) {
+        form.puzzle.CurCell = square;
+        form.puzzle.AcrossOn = across;
+        form.puzzle.DownOn = !across;
+        form.PlaceWord(word);
+    }
+};
+
+tg::MainForm& Form(bool crossed) {
+    static Fixture empty(false);
+    static Fixture crossing(true);
+    return (crossed ? crossing : empty).form;
+}
+
+void BM_FindWordsThatFit(benchmark::State& state) {
+    const bool crossed = state.range(0) != 0;
+    const bool clean = state.range(1) != 0;
+    const tg::MainForm& form = Form(crossed);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<int> fits = tg::FindWordsThatFit(form.puzzle, form.List1, clean);
+        found = fits.size();
+        benchmark::DoNotOptimize(fits.data());
+    }
+    state.counters["words"] = static_cast<double>(form.List1.Count());
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_FindWordsThatFit)
+    ->ArgNames({"crossed", "clean"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole command: the words found, then List2 and FoundClues filled.
+void BM_ShowWordsThatFit(benchmark::State& state) {
+    const bool crossed = state.range(0) != 0;
+    tg::MainForm& form = Form(crossed);
+    for (auto _ : state) {
+        tg::ShowWordsThatFit(form, true);
+        benchmark::DoNotOptimize(form.List2.Count());
+    }
+    state.counters["found"] = static_cast<double>(form.List2.Count());
+}
+BENCHMARK(BM_ShowWordsThatFit)
+    ->ArgNames({"crossed"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The baseline's test: each word no longer than the room whose fixed letters match is kept.
+template <typename Words>
+std::vector<int> LengthAndLetters(const Words& words, int count, bool crossed) {
+    constexpr std::size_t kRoom = 20;
+    std::vector<std::pair<std::size_t, char>> fixed;
+    if (crossed) fixed = {{2, 'E'}, {5, 'A'}, {8, 'S'}};
+    std::vector<int> kept;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view word = words(i);
+        if (word.size() > kRoom) continue;
+        bool match = true;
+        for (const auto& [position, letter] : fixed) {
+            if (position < word.size() && word[position] != letter) {
+                match = false;
+                break;
+            }
+        }
+        if (match) kept.push_back(i);
+    }
+    return kept;
+}
+
+// Baseline: the words in a std::vector, in the list's order.
+void BM_BaselineLengthAndLetters(benchmark::State& state) {
+    const bool crossed = state.range(0) != 0;
+    const tg::MainForm& form = Form(crossed);
+    std::vector<std::string> words;
+    for (int i = 0; i < form.List1.Count(); ++i) words.emplace_back(form.List1.Text(i));
+    const auto at = [&words](int i) {
+        return std::string_view(words[static_cast<std::size_t>(i)]);
+    };
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<int> kept = LengthAndLetters(at, static_cast<int>(words.size()), crossed);
+        found = kept.size();
+        benchmark::DoNotOptimize(kept.data());
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_BaselineLengthAndLetters)
+    ->ArgNames({"crossed"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The baseline's loop reading the words from List1 instead: what the list's own storage costs.
+void BM_BaselineOverList1(benchmark::State& state) {
+    const bool crossed = state.range(0) != 0;
+    const tg::MainForm& form = Form(crossed);
+    const auto at = [&form](int i) { return form.List1.Text(i); };
+    for (auto _ : state) {
+        const std::vector<int> kept = LengthAndLetters(at, form.List1.Count(), crossed);
+        benchmark::DoNotOptimize(kept.data());
+    }
+}
+BENCHMARK(BM_BaselineOverList1)
+    ->ArgNames({"crossed"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
