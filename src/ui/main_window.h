@@ -62,6 +62,8 @@ class MainWindow : public QMainWindow {
     QLabel* lblAcross_ = nullptr;
     QLabel* lblDown_ = nullptr;
     QList<QAction*> puzzleCommands_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace tg
