@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "export/export_command.h"
 #include "files/file_names.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_dialogs.h"
@@ -407,6 +409,34 @@ TEST(QtDialogs, PuzzleDialogsKeepTheirRules) {
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(open->nameFilters(), (QStringList{"Cross Word (*.tgp)", "Puzzle file(*.pzl)"}));
     EXPECT_EQ(open->directory().absolutePath(), "/tmp");
+}
+
+// A name typed without an extension gets that of the filter chosen, and the choice reports
+// which filter it was.
+TEST(QtDialogs, TheExportDialogFollowsAndReportsTheChosenFilter) {
+    test::TempDir dir;
+    QtDialogs dialogs(nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->defaultSuffix(), "ipuz");
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        QTest::keyClick(types, Qt::Key_Down);
+        EXPECT_EQ(dialog->selectedNameFilter(), "Across Lite puzzle (*.puz)");
+        EXPECT_EQ(dialog->defaultSuffix(), "puz");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText("sunday");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto chosen = dialogs.ChooseFile(ExportDialogRequest(dir.path()));
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->filter, 1);
+    EXPECT_EQ(chosen->path, dir.File("sunday.puz"));
+    EXPECT_EQ(chosen->title, "sunday.puz");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "temp_dir.h"
 #include "ui/main_window.h"
 
 namespace tg::test {
@@ -97,6 +98,7 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
         "  -",
         "  &Save Puzzle",
         "  Save Puzzle &As...",
+        "  &Export Puzzle...",
         "  -",
         "  Save &Word List",
         "  SaveWord &List As...",
@@ -105,6 +107,9 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
         "  -",
         "  E&xit",
         "&Edit",
+        "  &Undo",
+        "  &Redo",
+        "  -",
         "  &Delete Word",
         "  -",
         "  &Edit word list...",
@@ -302,6 +307,57 @@ TEST_F(MainWindowTest, ShiftAndCtrlAnywhereInTheWindowSetTheSkipFlag) {
     QTest::keyClick(Find<QWidget>("Pict1"), Qt::Key_A);
     EXPECT_FALSE(window.form().SkipPuzzleCheck);
     EXPECT_EQ(window.form().puzzle.Cells[1].Letter, ' ');  // typing on the grid draws nothing
+}
+
+// Ctrl+Z takes the placed word off the grid and Ctrl+Y puts it back; the Edit menu names
+// the step and is enabled only when there is one.
+TEST_F(MainWindowTest, CtrlZAndCtrlYUndoAndRedoAPlacement) {
+    auto* undo = Find<QAction>("menEundo");
+    auto* redo = Find<QAction>("menEredo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(redo->shortcut(), QKeySequence("Ctrl+Y"));
+    window.form().List1.Add("CAT", 0);
+    window.form().StoreClue(0, "Pet");
+    auto* list = Find<QListView>("List1");
+    const QModelIndex item = list->model()->index(0, 0);
+    list->setCurrentIndex(item);
+    emit list->doubleClicked(item);
+    EXPECT_EQ(undo->text(), "&Undo Place CAT");
+    EXPECT_TRUE(undo->isEnabled());
+
+    auto* grid = Find<QWidget>("Pict1");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.form().puzzle.WordCount, 0);
+    // A point inside square 2 away from its letter.
+    const QPoint inSquare2 = SquareCentre(2) - QPoint(5, 5);
+    QImage shot = grid->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(inSquare2), QColor(192, 192, 192));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo");
+    EXPECT_EQ(redo->text(), "&Redo Place CAT");
+    EXPECT_FALSE(Find<QAction>("menEdelete")->isEnabled());
+
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window.form().puzzle.WordCount, 1);
+    shot = grid->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(inSquare2), QColor(255, 255, 255));
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_TRUE(Find<QAction>("menEdelete")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ExportPuzzleWritesTheChosenFile) {
+    test::TempDir dir;
+    window.form().List1.Add("CAT", 0);
+    window.form().StoreClue(0, "Pet");
+    auto* list = Find<QListView>("List1");
+    emit list->doubleClicked(list->model()->index(0, 0));
+    dialogs.fileAnswers.push_back(FileChoice{dir.File("cat"), "cat", 1});
+    Find<QAction>("menFexport")->trigger();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(test::ReadBytes(dir.File("cat.puz")).substr(0x34, 6), "CAT---");
 }
 
 TEST_F(MainWindowTest, TheCloseBoxRunsTheExitRoutineAndCancelKeepsTheWindow) {

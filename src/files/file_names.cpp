@@ -17,6 +17,17 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+FileChoice ForceChosenExtension(const FileChoice& chosen, const std::string& ext) {
+    // The dialog's buffers end the names with NUL characters.
+    FileChoice result{chosen.path + '\0', chosen.title + '\0', chosen.filter};
+    CheckFile(result.path, result.title, ext);
+    if (result.path != chosen.path && EqualIgnoringCase(result.path, chosen.path) &&
+        FileExists(chosen.path)) {
+        return chosen;
+    }
+    return result;
+}
+
 }  // namespace
 
 std::string CutAtNul(const std::string& text) {
@@ -72,16 +83,19 @@ FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir) {
 std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
                                                   const FileDialogRequest& request,
                                                   const std::string& ext) {
+    const auto chosen = dialogs.ChooseFile(request);
+    if (!chosen) return std::nullopt;
+    return ForceChosenExtension(*chosen, ext);
+}
+
+std::optional<FileChoice> ChooseFileWithFilterExtension(
+    Dialogs& dialogs, const FileDialogRequest& request,
+    const std::vector<std::string>& extensions) {
     auto chosen = dialogs.ChooseFile(request);
     if (!chosen) return std::nullopt;
-    // The dialog's buffers end the names with NUL characters.
-    FileChoice result{chosen->path + '\0', chosen->title + '\0'};
-    CheckFile(result.path, result.title, ext);
-    if (result.path != chosen->path && EqualIgnoringCase(result.path, chosen->path) &&
-        FileExists(chosen->path)) {
-        return chosen;
-    }
-    return result;
+    if (chosen->filter < 0 || chosen->filter >= static_cast<int>(extensions.size()))
+        chosen->filter = 0;
+    return ForceChosenExtension(*chosen, extensions[static_cast<std::size_t>(chosen->filter)]);
 }
 
 bool PuzzleSaveDialog(Dialogs& dialogs, const std::string& startDir, std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 
@@ -26,6 +27,10 @@ FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir);
 std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
                                                   const FileDialogRequest& request,
                                                   const std::string& ext);
+// The same with the extension of the filter that the user chose: extensions[i] for filter i.
+std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
+                                                        const FileDialogRequest& request,
+                                                        const std::vector<std::string>& extensions);
 
 // The save dialog of puzzles; true when the user chose a name, which is then in path.
 bool PuzzleSaveDialog(Dialogs& dialogs, const std::string& startDir, std::string& path);

@@ -49,6 +49,7 @@ void SavePuzzle(MainForm& form) {
     form.Caption = kCaptionWithPath + form.PuzzlePath;
     form.PuzzleChanged = false;
     form.PuzzleSaved = true;
+    form.History.SetClean(form.PuzzleName, form.DesignerName);
 }
 
 void SavePuzzleAs(MainForm& form) {
@@ -89,6 +90,7 @@ bool ReadPuzzle(MainForm& form, const std::string& title) {
     InitGrid(puzzle, form.grid);
     RedrawWords(puzzle, form.grid);
     form.PuzzleName = NameBeforeDot(title);
+    form.History.Clear(form.PuzzleName, form.DesignerName);
     return true;
 }
 

@@ -38,6 +38,7 @@ void MainForm::NewPuzzle() {
     PuzzleChanged = false;
     Caption = "Tessagram";
     PuzzleName.clear();
+    History.Clear(PuzzleName, DesignerName);
 }
 
 void MainForm::ShowItemClue(std::string_view clue, std::string_view itemText) {
@@ -69,18 +70,24 @@ void MainForm::DblClickList2() {
 
 void MainForm::PlaceWord(std::string word) {
     word = std::string(TrimRight(word));
+    const PuzzleSnapshot before(puzzle, PuzzleCommandsEnabled);
+    if (PlaceWordAtCursor(word, ClueText))
+        History.Push(EditStep{EditStep::Kind::kPlace, word, ClueText, before});
+}
+
+bool MainForm::PlaceWordAtCursor(std::string_view word, std::string_view clue) {
     // Saving needs a spare table entry above the words for the trailer record.
     if (puzzle.WordCount >= kMaxPlacedWords) {
         dialogs.MessageBox(kPuzzleFullMessage);
-        return;
+        return false;
     }
-    if (WordInUse(word) || WordTooLong(word) || LettersClash(word)) return;
+    if (WordInUse(word) || WordTooLong(word) || LettersClash(word)) return false;
     UnmarkCell(puzzle, grid, puzzle.CurCell);
     grid.SetFillStyle(kFillSolid);
     grid.SetFillColor(kWhite);
     PuzzleWord& entry = puzzle.Words[puzzle.WordCount];
     StoreFixed(entry.Word, word);
-    StoreFixed(entry.Clue, ClueText);
+    StoreFixed(entry.Clue, clue);
     entry.StartCell = static_cast<std::int16_t>(puzzle.CurCell);
     entry.Across = puzzle.AcrossOn ? kTrue : kFalse;
     const int step = puzzle.AcrossOn ? 1 : kColumns;
@@ -96,6 +103,7 @@ void MainForm::PlaceWord(std::string word) {
     PuzzleCommandsEnabled = true;
     PuzzleChanged = true;
     MarkCell(puzzle, grid, puzzle.CurCell);
+    return true;
 }
 
 bool MainForm::WordInUse(std::string_view word) {
@@ -183,10 +191,17 @@ void MainForm::ClickDown() {
 }
 
 void MainForm::DeleteWord() {
+    const PuzzleSnapshot before(puzzle, PuzzleCommandsEnabled);
+    const int i = puzzle.WordAtCursor();
+    const std::string word = i >= 0 ? std::string(puzzle.Words[i].WordText()) : std::string();
+    if (RemoveWordAtCursor()) History.Push(EditStep{EditStep::Kind::kDelete, word, "", before});
+}
+
+bool MainForm::RemoveWordAtCursor() {
     grid.SetFillColor(kGrey);
     grid.SetFillStyle(kFillSolid);
     const int i = puzzle.WordAtCursor();
-    if (i < 0) return;
+    if (i < 0) return false;
     const PuzzleWord& word = puzzle.Words[i];
     const int step = word.IsAcross() ? 1 : kColumns;
     const int length = static_cast<int>(word.WordText().size());
@@ -207,6 +222,7 @@ void MainForm::DeleteWord() {
     puzzle.CurCell = current;
     MarkCell(puzzle, grid, puzzle.CurCell);
     PuzzleChanged = true;
+    return true;
 }
 
 void MainForm::ShowWordFileTitle() {

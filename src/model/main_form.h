@@ -7,6 +7,7 @@
 #include "model/clue_table.h"
 #include "model/puzzle.h"
 #include "model/sorted_list.h"
+#include "model/undo_stack.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
 
@@ -37,6 +38,8 @@ class MainForm {
     bool SkipPuzzleCheck = false;
     int UnrecognizedCount = 0;  // runs reported by the last puzzle check
     bool ExitCancelled = false;
+    // The placements and deletions that undo can take back and redo do again.
+    UndoStack History;
 
     // State shared by all windows.
     ListItems List1{true};   // the word list; ItemData indexes ListClues
@@ -78,7 +81,11 @@ class MainForm {
     void ClickList2();
     void DblClickList1();
     void DblClickList2();
+    // Places the word and records the step for undo.
     void PlaceWord(std::string word);
+    // Places a word (without trailing blanks) with the clue at the cursor after the checks,
+    // recording nothing; true when it was placed.
+    bool PlaceWordAtCursor(std::string_view word, std::string_view clue);
     bool WordInUse(std::string_view word);
     bool WordTooLong(std::string_view word);
     bool LettersClash(std::string_view word);
@@ -90,7 +97,10 @@ class MainForm {
     void PuzzleNameKeyPress();
     void ClickAcross();
     void ClickDown();
+    // Deletes the word at the cursor and records the step for undo.
     void DeleteWord();
+    // Deletes the word at the cursor, recording nothing; true when there was one.
+    bool RemoveWordAtCursor();
 
     // lblwordfile shows the title of the word list's file as Latin-1 text.
     void ShowWordFileTitle();

@@ -75,6 +75,8 @@ inline bool HoldsLetter(char letter) {
 }
 // Upper case of one Latin-1 character.
 char UpperCase(char c);
+// Latin-1 text as UTF-8.
+std::string Latin1ToUtf8(std::string_view text);
 
 // The grid, the placed words and the grid state that every command shares.
 struct Puzzle {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/main_form.h"
 
 namespace tg {
@@ -13,6 +16,18 @@ inline constexpr const char* kCheckSummaryTitle = "Error in Puzzle.";
 // box with the cursor moved onto its first square; then a summary box asks whether to go on.
 // True when printing may go on: no such run, or OK in the summary box.
 bool CheckPuzzle(MainForm& form);
+
+// A run of two or more non-blank squares in one row (across) or one column, with a blank
+// square or the grid's edge on each side; text holds the letters of its squares.
+struct LetterRun {
+    int start;
+    bool across;
+    std::string text;
+};
+
+// Every run of the grid in the order of the check: Across runs row by row, then Down runs
+// column by column.
+std::vector<LetterRun> FindLetterRuns(const Puzzle& puzzle);
 
 // Read the run that starts at square n, in column (Across) or row (Down) `line`, report it when
 // it is not recognized, and move n and line to the last square of the run.

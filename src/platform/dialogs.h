@@ -51,6 +51,7 @@ struct FileDialogRequest {
 struct FileChoice {
     std::string path;   // full path
     std::string title;  // the file name without its folder
+    int filter = 0;     // the index of the filter chosen in the dialog
 };
 
 // Message boxes and file dialogs. Texts are UTF-8; paths are the platform's own bytes.

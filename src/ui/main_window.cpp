@@ -5,16 +5,19 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "export/export_command.h"
 #include "files/puzzle_commands.h"
 #include "files/session.h"
 #include "files/word_list_commands.h"
 #include "model/fit_finder.h"
+#include "model/undo_commands.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/keys.h"
 #include "ui/about_window.h"
@@ -188,6 +191,7 @@ void MainWindow::BuildMenus() {
     file->addSeparator()->setObjectName("menfsep");
     QAction* save = AddItem(file, "menFsave", "&Save Puzzle", [&f] { SavePuzzle(f); });
     QAction* saveAs = AddItem(file, "menFsaveas", "Save Puzzle &As...", [&f] { SavePuzzleAs(f); });
+    AddItem(file, "menFexport", "&Export Puzzle...", [&f] { ExportPuzzleCommand(f); });
     file->addSeparator()->setObjectName("menFsep2");
     AddItem(file, "menFsavelist", "Save &Word List", [&f] { SaveWordList(f); });
     AddItem(file, "menFsavelistas", "SaveWord &List As...", [&f] { SaveWordListAs(f); });
@@ -199,6 +203,11 @@ void MainWindow::BuildMenus() {
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("menEdit");
+    undo_ = AddItem(edit, "menEundo", "&Undo", [&f] { UndoCommand(f); });
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = AddItem(edit, "menEredo", "&Redo", [&f] { RedoCommand(f); });
+    redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    edit->addSeparator()->setObjectName("menEsepundo");
     QAction* remove = AddItem(edit, "menEdelete", "&Delete Word", [&f] { f.DeleteWord(); });
     edit->addSeparator()->setObjectName("menEsep0");
     AddItem(edit, "menEeditlist", "&Edit word list...", nullptr);
@@ -260,6 +269,10 @@ void MainWindow::ShowState() {
     SetTextKeepingCursor(txtPuzzleNum_, Latin1(f.PuzzleName));
     lblWordFile_->setText(Latin1(f.LblWordFile));
     for (QAction* action : puzzleCommands_) action->setEnabled(f.PuzzleCommandsEnabled);
+    undo_->setText(Latin1(f.History.UndoCaption()));
+    undo_->setEnabled(f.History.CanUndo());
+    redo_->setText(Latin1(f.History.RedoCaption()));
+    redo_->setEnabled(f.History.CanRedo());
     grid_->update();
 }
 

@@ -63,6 +63,8 @@ class MainWindow : public QMainWindow {
     QLabel* lblDown_ = nullptr;
     QList<QAction*> puzzleCommands_;
     QAction* cleanFits_ = nullptr;  // Only Clean Fits
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace tg

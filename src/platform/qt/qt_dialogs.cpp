@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tg {
 namespace {
@@ -111,8 +112,20 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QW
     dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (!request.defaultExt.empty())
+    if (!request.defaultExt.empty()) {
         dialog->setDefaultSuffix(QString::fromUtf8(request.defaultExt));
+        // A name typed without an extension gets the one of the chosen filter, so that the
+        // dialog asks about replacing the file that will be written.
+        QFileDialog* d = dialog.get();
+        QObject::connect(d, &QFileDialog::filterSelected, d, [d, request](const QString& text) {
+            for (const auto& filter : request.filters) {
+                const auto dot = filter.pattern.rfind('.');
+                if (QtFilterText(filter) == text && dot != std::string::npos)
+                    d->setDefaultSuffix(
+                        QString::fromUtf8(filter.pattern.substr(dot + 1)).toLower());
+            }
+        });
+    }
     return dialog;
 }
 
@@ -121,7 +134,9 @@ std::optional<FileChoice> QtDialogs::ChooseFile(const FileDialogRequest& request
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog->selectedFiles().constFirst();
-    return FileChoice{PathBytes(path), PathBytes(QFileInfo(path).fileName())};
+    const int filter =
+        static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter()));
+    return FileChoice{PathBytes(path), PathBytes(QFileInfo(path).fileName()), std::max(filter, 0)};
 }
 
 }  // namespace tg

@@ -1,0 +1,140 @@
+// Runs the built program as a script would: tessagram --export OUT IN, with no display.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "puz_layout.h"
+#include "temp_dir.h"
+
+extern char** environ;
+
+namespace tg::test {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs the program with the arguments, without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM,
+// its standard error going to a file of the folder.
+Outcome RunProgram(const std::vector<std::string>& args, const TempDir& dir) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+            env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStrings = {TESSAGRAM_PROGRAM};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& arg : argStrings) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    const std::string errorFile = dir.File("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    Outcome outcome;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.errors = ReadBytes(errorFile);
+    std::remove(errorFile.c_str());
+    return outcome;
+}
+
+// One 84-byte puzzle file record laid out by hand.
+std::string Record(std::int16_t number, std::int16_t across, const std::string& word,
+                   const std::string& clue, std::int16_t start) {
+    auto le = [](std::int16_t v) { return LayoutShort(static_cast<std::uint16_t>(v)); };
+    return le(number) + le(across) + std::string(8, '\0') +
+           (word + std::string(20, ' ')).substr(0, 20) +
+           (clue + std::string(50, ' ')).substr(0, 50) + le(start);
+}
+
+class CommandLineExport : public ::testing::Test {
+  protected:
+    CommandLineExport() {
+        // CAT across and COW down at square 45, TOE down at 47, as saved; the designer in the
+        // trailer. The file's title gives the puzzle's name.
+        WriteBytes(in, Record(1, -1, "CAT", "Pet", 45) + Record(1, 0, "COW", "Moos", 45) +
+                           Record(2, 0, "TOE", "Foot digit", 47) +
+                           Record(1944, 0, "ignored", "Zo\xEB", -1944));
+    }
+    TempDir dir;
+    // "Puzzle Été.tgp" in UTF-8, as the file system names it.
+    const std::string in = dir.File("Puzzle \xC3\x89t\xC3\xA9.tgp");
+};
+
+TEST_F(CommandLineExport, WritesPuzAndIpuzWithoutADisplay) {
+    const Outcome puz = RunProgram({"--export", dir.File("out.puz"), in}, dir);
+    EXPECT_EQ(puz.status, 0) << puz.errors;
+    EXPECT_EQ(puz.errors, "");
+    EXPECT_EQ(ReadBytes(dir.File("out.puz")),
+              PuzFileByHand(3, 3, "CATO.OW.E", "----.--.-", "Puzzle \xC9t\xE9", "Zo\xEB",
+                            {"Pet", "Moos", "Foot digit"}));
+
+    const Outcome ipuz = RunProgram({"--export", dir.File("out.IPUZ"), in}, dir);
+    EXPECT_EQ(ipuz.status, 0) << ipuz.errors;
+    const std::string json = ReadBytes(dir.File("out.IPUZ"));
+    EXPECT_NE(json.find("\"http://ipuz.org/crossword#1\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"Puzzle \xC3\x89t\xC3\xA9\""), std::string::npos) << json;
+}
+
+TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
+    const std::string stray = dir.File("stray.tgp");
+    WriteBytes(stray, Record(1, -1, "CAT", "", 1) + Record(2, -1, "DOG", "", 4) +
+                          Record(1944, 0, "", "", -1944));
+    WriteBytes(dir.File("not-a-puzzle.tgp"), std::string(84, 'x'));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string errors;
+    };
+    const std::string out = dir.File("out.puz");
+    const Case cases[] = {
+        {{"--export", out, dir.File("missing.tgp")},
+         1,
+         "tessagram: " + dir.File("missing.tgp") + "\nFile not found.\n"},
+        {{"--export", out, dir.File("not-a-puzzle.tgp")},
+         1,
+         "tessagram: This is Not a correct TGP type file \n" + dir.File("not-a-puzzle.tgp") + "\n"},
+        {{"--export", out, stray},
+         1,
+         "tessagram: Cannot export: the letters CATDOG across from row 1, column 1 are not a "
+         "word of the puzzle, and solvers would take them for one.\n"},
+        {{"--export", dir.File("out.txt"), in},
+         2,
+         "tessagram: " + dir.File("out.txt") +
+             ": the name of the exported file must end in .ipuz or .puz\n"},
+        {{"--export", out}, 2, "usage: tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"},
+        {{"--export", out, in, "extra"}, 2, "usage: tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunProgram(c.args, dir);
+        EXPECT_EQ(outcome.status, c.status) << c.errors;
+        EXPECT_EQ(outcome.errors, c.errors);
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.errors;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.txt"))) << c.errors;
+    }
+}
+
+}  // namespace
+}  // namespace tg::test

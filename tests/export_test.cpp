@@ -1,0 +1,226 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "export/export_command.h"
+#include "export/ipuz_format.h"
+#include "export/puz_format.h"
+#include "form_fixture.h"
+#include "puz_layout.h"
+#include "temp_dir.h"
+
+namespace tg::test {
+namespace {
+
+// The puzzle of these tests, in rows 3 to 5 and columns 5 to 7 of the grid:
+//   C A T      CAT across and COW down start at square 45 and share number 1,
+//   O # O      TOE down starts at square 47 and has number 2.
+//   W # E
+// The words are placed Down first, so the Across clue must be moved before the Down clue of
+// the same number in the .puz file.
+class Export : public FormTest {
+  protected:
+    void PlaceFixture() {
+        form.ClueText = "Foot digit";
+        Place("TOE", 47, false);
+        form.ClueText = "  Moos  ";
+        Place("COW", 45, false);
+        form.ClueText = "Pet";
+        Place("CAT", 45, true);
+        form.PuzzleName = "Puzzle \xC9t\xE9";  // Latin-1
+        form.DesignerName = "Zo\xEB";
+        ASSERT_TRUE(dialogs.boxes.empty());
+    }
+    ExportGrid Built() {
+        const ExportBuild built = BuildExportGrid(form.puzzle, form.PuzzleName, form.DesignerName);
+        EXPECT_EQ(built.refusal, "");
+        return built.grid;
+    }
+    std::vector<std::string> FilesInDir() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    TempDir dir;
+};
+
+TEST_F(Export, TheGridIsCutToTheWordsAndNumberedAsSaved) {
+    PlaceFixture();
+    const ExportGrid grid = Built();
+    EXPECT_EQ(grid.width, 3);
+    EXPECT_EQ(grid.height, 3);
+    EXPECT_EQ(grid.answers, std::string("CATO\0OW\0E", 9));
+    EXPECT_EQ(grid.numbers, (std::vector<int>{1, 0, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(grid.across, (std::vector<ExportClue>{{1, "Pet"}}));
+    EXPECT_EQ(grid.down, (std::vector<ExportClue>{{1, "Moos"}, {2, "Foot digit"}}));
+    EXPECT_EQ(grid.title, "Puzzle \xC9t\xE9");
+    EXPECT_EQ(grid.author, "Zo\xEB");
+    // The puzzle itself keeps its order of placement.
+    EXPECT_EQ(form.puzzle.Words[0].WordText(), "TOE");
+}
+
+TEST_F(Export, TheRectangleReachesFromTheFirstToTheLastUsedRowAndColumn) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<const char*, int, bool>> words;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"whole grid",
+         {{"ABCDEFGHIJKLMNO", 1, false}, {"OPQRSTUVWXYZABCDEFGH", 281, true}},
+         20,
+         15},
+        {"one word in the last column", {{"DOG", 260, false}}, 1, 3},
+        {"one word in the last row", {{"DOG", 298, true}}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        form.NewPuzzle();
+        for (const auto& [word, square, across] : c.words) Place(word, square, across);
+        ASSERT_TRUE(dialogs.boxes.empty()) << c.name;
+        const ExportGrid grid = Built();
+        EXPECT_EQ(grid.width, c.width) << c.name;
+        EXPECT_EQ(grid.height, c.height) << c.name;
+    }
+}
+
+TEST_F(Export, IpuzParsesWithTheGridNumbersSolutionAndClues) {
+    PlaceFixture();
+    const std::string bytes = EncodeIpuz(Built());
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << bytes;
+    const QJsonObject ipuz = document.object();
+    EXPECT_EQ(ipuz["version"].toString(), "http://ipuz.org/v2");
+    EXPECT_EQ(ipuz["kind"].toArray(), QJsonArray{"http://ipuz.org/crossword#1"});
+    EXPECT_EQ(ipuz["dimensions"].toObject(), (QJsonObject{{"width", 3}, {"height", 3}}));
+    const QJsonArray puzzle{QJsonArray{1, 0, 2}, QJsonArray{0, "#", 0}, QJsonArray{0, "#", 0}};
+    EXPECT_EQ(ipuz["puzzle"].toArray(), puzzle);
+    const QJsonArray solution{QJsonArray{"C", "A", "T"}, QJsonArray{"O", "#", "O"},
+                              QJsonArray{"W", "#", "E"}};
+    EXPECT_EQ(ipuz["solution"].toArray(), solution);
+    const QJsonObject clues{
+        {"Across", QJsonArray{QJsonArray{1, "Pet"}}},
+        {"Down", QJsonArray{QJsonArray{1, "Moos"}, QJsonArray{2, "Foot digit"}}},
+    };
+    EXPECT_EQ(ipuz["clues"].toObject(), clues);
+    // Latin-1 texts become UTF-8.
+    EXPECT_NE(bytes.find("\"Puzzle \xC3\x89t\xC3\xA9\""), std::string::npos);
+    EXPECT_NE(bytes.find("\"Zo\xC3\xAB\""), std::string::npos);
+}
+
+TEST(PuzChecksum, RotatesRightBeforeEachByte) {
+    // 0 + 'A' = 0x0041; 0x0041 rotated right is 0x8020, + 'B' = 0x8062.
+    EXPECT_EQ(PuzChecksum("AB"), 0x8062);
+    // 0x0001 rotated is 0x8000; + 0 stays.
+    EXPECT_EQ(PuzChecksum(std::string_view("\0", 1), 1), 0x8000);
+}
+
+TEST_F(Export, PuzMatchesTheLayoutByteForByte) {
+    PlaceFixture();
+    const std::string expected = PuzFileByHand(3, 3, "CATO.OW.E", "----.--.-", "Puzzle \xC9t\xE9",
+                                               "Zo\xEB", {"Pet", "Moos", "Foot digit"});
+    const std::string bytes = EncodePuz(Built());
+    // Header, two grids, then title, author, copyright, three clues and notes with their NULs.
+    EXPECT_EQ(bytes.size(), 52u + 9 + 9 + 11 + 4 + 1 + 4 + 5 + 11 + 1);
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(Export, PuzWithoutTitleOrAuthorLeavesThemOutOfTheChecksums) {
+    form.ClueText = "";
+    Place("DOG", 1, true);
+    const std::string expected = PuzFileByHand(3, 1, "DOG", "---", "", "", {""});
+    EXPECT_EQ(EncodePuz(Built()), expected);
+}
+
+TEST_F(Export, PuzzlesTheFormatsCannotExpressAreRefusedAndNothingIsWritten) {
+    struct Case {
+        std::vector<std::tuple<const char*, int, bool>> words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "Cannot export: the puzzle has no words."},
+        {{{"CAT", 1, true}, {"DOG", 4, true}},
+         "Cannot export: the letters CATDOG across from row 1, column 1 are not a word of the "
+         "puzzle, and solvers would take them for one."},
+        {{{"CAT", 41, true}, {"DOG", 61, true}},
+         "Cannot export: the letters CD down from row 3, column 1 are not a word of the puzzle, "
+         "and solvers would take them for one."},
+        {{{"X", 1, true}},
+         "Cannot export: the word X has a single letter, and solvers take only runs of two or "
+         "more letters for words."},
+        {{{"CATS", 1, true}, {"CAT", 1, true}},
+         "Cannot export: the word CAT across from row 1, column 1 is part of a longer run of "
+         "letters, and solvers would see only the run."},
+        {{{"ICE CREAM", 1, true}},
+         "Cannot export: the word ICE CREAM holds \" \", which solvers cannot type; only letters "
+         "and digits can be exported."},
+        {{{"cat", 1, true}, {"CAT", 1, true}},
+         "Cannot export: the words cat and CAT both fill the squares across from row 1, column "
+         "1."},
+        {{{"R2D2", 1, true}, {"XY", 2, false}},
+         "Cannot export: the word R2D2 reads RXD2 in the grid, where crossing words wrote over "
+         "it."},
+    };
+    for (const Case& c : cases) {
+        form.NewPuzzle();
+        for (const auto& [word, square, across] : c.words) Place(word, square, across);
+        ASSERT_TRUE(dialogs.boxes.empty()) << c.message;
+        dialogs.fileAnswers = {FileChoice{dir.File("out"), "out", 0}};
+        ExportPuzzleCommand(form);
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << c.message;
+        EXPECT_EQ(dialogs.boxes[0].text, c.message);
+        EXPECT_EQ(dialogs.boxes[0].style, kOkOnly);
+        EXPECT_EQ(dialogs.boxes[0].title, "TESSAGRAM");
+        EXPECT_TRUE(dialogs.fileRequests.empty()) << c.message;
+        EXPECT_TRUE(FilesInDir().empty()) << c.message;
+        dialogs.boxes.clear();
+    }
+}
+
+TEST_F(Export, TheChosenFilterGivesTheFormatAndTheExtension) {
+    PlaceFixture();
+    form.PuzzleChanged = false;
+    dialogs.fileAnswers = {FileChoice{dir.File("out"), "out", 1},
+                           FileChoice{dir.File("out.puz"), "out.puz", 0}};
+    ExportPuzzleCommand(form);
+    ExportPuzzleCommand(form);
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    const FileDialogRequest& request = dialogs.fileRequests[0];
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.title, "Export Puzzle");
+    EXPECT_EQ(request.filters, (std::vector<FileFilter>{{"ipuz puzzle (*.ipuz)", "*.ipuz"},
+                                                        {"Across Lite puzzle (*.puz)", "*.puz"}}));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(request.startDir, form.StartDir);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(ReadBytes(dir.File("out.puz")).substr(2, 12), std::string("ACROSS&DOWN\0", 12));
+    EXPECT_EQ(ReadBytes(dir.File("out.ipuz")).front(), '{');
+    // Exporting is no change of the puzzle.
+    EXPECT_FALSE(form.PuzzleChanged);
+    EXPECT_EQ(form.PuzzlePath, "");
+}
+
+TEST_F(Export, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    PlaceFixture();
+    WriteBytes(dir.File("old.ipuz"), "old");
+    dialogs.fileAnswers = {FileChoice{dir.File("old.ipuz"), "old.ipuz", 0}};
+    {
+        const FileSizeLimit limit(16);
+        ExportPuzzleCommand(form);
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const std::string& text = dialogs.boxes[0].text;
+    EXPECT_EQ(text.rfind(dir.File("old.ipuz") + "\rThis file could not be written: ", 0), 0u)
+        << text;
+    EXPECT_EQ(ReadBytes(dir.File("old.ipuz")), "old");
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"old.ipuz"});
+}
+
+}  // namespace
+}  // namespace tg::test
