@@ -22,16 +22,14 @@
 #include "ui/help_window.h"
 #include "ui/list_model.h"
 #include "ui/printout_setup_window.h"
+#include "ui/word_list_editor_window.h"
+#include "ui/word_search_window.h"
 
 namespace tg {
 namespace {
 
 constexpr int kClientWidth = 8115;
 constexpr int kClientHeight = 5880;
-
-void SetTextKeepingCursor(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text) edit->setText(text);
-}
 
 }  // namespace
 
@@ -74,7 +72,9 @@ MainWindow::MainWindow(Dialogs* dialogs)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    // The controls watch the form's lists: they go before the form does.
+    // The controls and the two word windows work on the form: they go before the form does.
+    delete editorWindow_;
+    delete searchWindow_;
     delete takeCentralWidget();
 }
 
@@ -159,7 +159,9 @@ void MainWindow::BuildControls(QWidget* client) {
         MakeLabel(client, "Lbldirect", "Across selected", Twips(2016, 4896, 1356, 300), true);
     auto* down = MakeButton(client, "Btndown", "Down", Twips(3840, 4896, 972, 350));
     connect(down, &QPushButton::clicked, this, [this] { Run([&] { form_->ClickDown(); }); });
-    MakeButton(client, "BtnWordSearch", "Word Search....", Twips(6144, 4896, 1452, 350));
+    auto* wordSearch =
+        MakeButton(client, "BtnWordSearch", "Word Search....", Twips(6144, 4896, 1452, 350));
+    connect(wordSearch, &QPushButton::clicked, this, [this] { ShowWordSearchWindow(); });
     lblAcross_ = MakeLabel(client, "lblacross", "20", Twips(864, 5376, 400, 252), true);
     lblDown_ = MakeLabel(client, "lbldown", "15", Twips(4128, 5376, 400, 252), true);
 }
@@ -200,7 +202,7 @@ void MainWindow::BuildMenus() {
     edit->setObjectName("menEdit");
     QAction* remove = AddItem(edit, "menEdelete", "&Delete Word", [&f] { f.DeleteWord(); });
     edit->addSeparator()->setObjectName("menEsep0");
-    AddItem(edit, "menEeditlist", "&Edit word list...", nullptr);
+    AddItem(edit, "menEeditlist", "&Edit word list...", [this] { OpenWordListEditorWindow(); });
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("menoptions");
@@ -229,6 +231,18 @@ void MainWindow::BuildMenus() {
     puzzleCommands_ = {save, saveAs, print, remove};
 }
 
+void MainWindow::OpenWordListEditorWindow() {
+    if (!editorWindow_) editorWindow_ = new WordListEditorWindow(*form_, this);
+    editorWindow_->Open();
+}
+
+void MainWindow::ShowWordSearchWindow() {
+    if (!searchWindow_) searchWindow_ = new WordSearchWindow(*form_, this);
+    searchWindow_->show();
+    searchWindow_->raise();
+    searchWindow_->activateWindow();
+}
+
 void MainWindow::Startup(const std::string& currentDir) {
     tg::Startup(*form_, currentDir);
     ShowState();
@@ -254,6 +268,8 @@ void MainWindow::ShowState() {
     lblWordFile_->setText(Latin1(f.LblWordFile));
     for (QAction* action : puzzleCommands_) action->setEnabled(f.PuzzleCommandsEnabled);
     grid_->update();
+    // A word list read meanwhile has refilled the editor.
+    if (editorWindow_) editorWindow_->ShowState();
 }
 
 // Exit and every other way of closing the window run the exit routine; a cancelled prompt
