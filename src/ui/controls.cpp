@@ -53,9 +53,16 @@ class PasteRefusal : public QObject {
             case QEvent::MouseButtonDblClick:
                 return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
             case QEvent::ContextMenu: {
+                // The standard menu's Paste is named "edit-paste" in newer Qt versions; in all
+                // it shows the paste key after its text.
+                const QString pasteKey =
+                    QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
                 std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
-                for (QAction* action : menu->actions())
-                    if (action->objectName() == "edit-paste") action->setEnabled(false);
+                for (QAction* action : menu->actions()) {
+                    if (action->objectName() == "edit-paste" ||
+                        action->text().endsWith('\t' + pasteKey))
+                        action->setEnabled(false);
+                }
                 menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
                 return true;
             }
