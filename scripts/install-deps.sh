@@ -14,6 +14,8 @@ packages=(
     desktop-file-utils shared-mime-info
     # printed pages read back in the tests
     poppler-utils
+    # the real word list of the word search benchmarks (/usr/share/dict/american-english-insane)
+    wamerican-insane
 )
 
 missing=()

@@ -90,14 +90,8 @@ void WordListEditor::MainListReplaced() {
 bool WordListEditor::InStepWithMainList() const {
     const ListItems& main = form.List1;
     if (main.Count() != List1.Count()) return false;
-    for (int i = 0; i < main.Count(); ++i) {
+    for (int i = 0; i < main.Count(); ++i)
         if (!SameInCapitals(main.Text(i), List1.Text(i))) return false;
-        const int clue = List1.ItemData(i);
-        if (clue < 0 || clue >= List2.Count()) return false;
-        if (!SameInCapitals(form.ListClues[static_cast<std::size_t>(main.ItemData(i))],
-                            List2.Text(clue)))
-            return false;
-    }
     return true;
 }
 

@@ -71,8 +71,8 @@ class WordListEditor {
     void StoreWord();
     void ClickDelete();
 
-    // Whether the lists hold the main window's words at the same positions, each with the
-    // same clue, letters compared as capitals.
+    // Whether the lists hold the main window's words at the same positions, letters compared
+    // as capitals.
     bool InStepWithMainList() const;
 
   private:

@@ -1,5 +1,6 @@
 #include "model/word_search.h"
 
+#include <utility>
 #include <vector>
 
 #include "model/puzzle.h"
@@ -13,25 +14,36 @@ bool IsCapital(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-// The found words and their clues. FoundClues is emptied at the start (two empty entries)
-// and takes the clue of found word n at n; List2 is filled once at the end, so that a view
-// showing it is reset once rather than told of every word.
+// The found words and their clues. The scan notes the items found; then FoundClues is
+// emptied (two empty entries) and takes the clue of found word n at n, and List2 is filled
+// once, so that a view showing it is reset once rather than told of every word. The clues
+// are looked up all together before any is copied, so that the look-ups overlap in memory.
 class Results {
   public:
-    explicit Results(MainForm& form) : form_(form) { form_.FoundClues.Reset(2); }
-    void Add(std::string_view word, int item) {
-        form_.FoundClues.Store(
-            words_.size(), form_.ListClues[static_cast<std::size_t>(form_.List1.ItemData(item))]);
-        words_.push_back({std::string(word), 0});
-    }
+    explicit Results(MainForm& form) : form_(form) {}
+    // Item j of the main list is found, as its first `length` characters.
+    void Add(int j, std::size_t length) { found_.push_back({j, length}); }
     void Show() {
+        const ListItems& list = form_.List1;
+        std::vector<std::string_view> clues;
+        clues.reserve(found_.size());
+        for (const auto& [j, length] : found_)
+            clues.push_back(form_.ListClues[static_cast<std::size_t>(list.ItemData(j))]);
+        std::vector<ListItems::Item> words;
+        words.reserve(found_.size());
+        form_.FoundClues.Reset(2);
+        for (std::size_t n = 0; n < found_.size(); ++n) {
+            form_.FoundClues.Store(n, clues[n]);
+            const auto [j, length] = found_[n];
+            words.push_back({std::string(list.Text(j).substr(0, length)), 0});
+        }
         form_.List2Index = -1;
-        form_.List2.Assign(std::move(words_));
+        form_.List2.Assign(std::move(words));
     }
 
   private:
     MainForm& form_;
-    std::vector<ListItems::Item> words_;
+    std::vector<std::pair<int, std::size_t>> found_;
 };
 
 }  // namespace
@@ -160,27 +172,39 @@ void WordSearch::LetterSearch() {
         KnownPositions[static_cast<std::size_t>(known)] = p;
         KnownLetters[static_cast<std::size_t>(known)] = c;
     }
+    // The known letters in locals, for the loop over the whole list.
+    std::array<int, kSearchBoxes + 1> positions = KnownPositions;
+    std::array<char, kSearchBoxes + 1> letters = KnownLetters;
+    const bool allLengths = AllLengths;
+    const int searchLength = SearchLength;
+    // An ending of other than one character is the last character of no word.
+    const bool endingOk = TxtLast.size() == 1;
+    const char ending = endingOk ? TxtLast[0] : '\0';
     Results results(form);
     const ListItems& list = form.List1;
-    for (int j = 0; j < list.Count(); ++j) {
-        const std::string_view w = TrimRight(list.Text(j));
-        const int length = static_cast<int>(w.size());
-        if (!AllLengths && length != SearchLength) continue;
+    const int count = list.Count();
+    for (int j = 0; j < count; ++j) {
+        const std::string_view text = list.Text(j);
+        std::size_t size = text.size();
+        // Too short for the chosen length, blanks or not: skipped without reading the text.
+        if (!allLengths && static_cast<int>(size) < searchLength) continue;
+        while (size > 0 && text[size - 1] == ' ') --size;  // blanks at the end do not count
+        const int length = static_cast<int>(size);
+        if (!allLengths && length != searchLength) continue;
         // A word of length L is tested against its first L known letters only.
+        const int tested = length < known ? length : known;
         bool fits = true;
-        const int bound = length < kSearchBoxes ? length : kSearchBoxes;
-        for (int k = 1; k <= bound; ++k) {
-            const int p = KnownPositions[static_cast<std::size_t>(k)];
-            if (p == 0) break;
+        for (int k = 1; k <= tested; ++k) {
+            const int p = positions[static_cast<std::size_t>(k)];
             if (p > length ||
-                w[static_cast<std::size_t>(p - 1)] != KnownLetters[static_cast<std::size_t>(k)]) {
+                text[static_cast<std::size_t>(p - 1)] != letters[static_cast<std::size_t>(k)]) {
                 fits = false;
                 break;
             }
         }
         if (!fits) continue;
-        if (endingGiven && (TxtLast.size() != 1 || w.empty() || w.back() != TxtLast[0])) continue;
-        results.Add(w, j);
+        if (endingGiven && (!endingOk || size == 0 || text[size - 1] != ending)) continue;
+        results.Add(j, size);
     }
     results.Show();
 }
@@ -189,24 +213,28 @@ void WordSearch::LetterSearch() {
 // limits nothing here.
 void WordSearch::SearchByEnding() {
     const bool lengthCounts = !AllLengths && SearchLength != kSearchBoxes;
-    const bool oneCharacter = TxtLast.size() == 1;
+    const std::size_t searchLength = static_cast<std::size_t>(SearchLength);
+    // An ending of other than one character is the last character of no word.
+    const bool endingOk = TxtLast.size() == 1;
+    const char ending = endingOk ? TxtLast[0] : '\0';
     Results results(form);
     const ListItems& list = form.List1;
-    for (int j = 0; j < list.Count(); ++j) {
+    const int count = endingOk ? list.Count() : 0;
+    for (int j = 0; j < count; ++j) {
         const std::string_view w = list.Text(j);
-        if (lengthCounts && static_cast<int>(w.size()) != SearchLength) continue;
-        if (oneCharacter && !w.empty() && w.back() == TxtLast[0]) results.Add(w, j);
+        if (lengthCounts && w.size() != searchLength) continue;
+        if (!w.empty() && w.back() == ending) results.Add(j, w.size());
     }
     results.Show();
 }
 
 void WordSearch::SearchByLength() {
+    const std::size_t searchLength = static_cast<std::size_t>(SearchLength);
     Results results(form);
     const ListItems& list = form.List1;
-    for (int j = 0; j < list.Count(); ++j) {
-        const std::string_view w = list.Text(j);
-        if (static_cast<int>(w.size()) == SearchLength) results.Add(w, j);
-    }
+    const int count = list.Count();
+    for (int j = 0; j < count; ++j)
+        if (list.Text(j).size() == searchLength) results.Add(j, searchLength);
     results.Show();
 }
 
