@@ -222,6 +222,20 @@ TEST_F(EditorTest, EditModeReplacesTheDoubleClickedWord) {
     ExpectInStep("a new word in a list out of order");
 }
 
+// After a word changed in place is written, the file's order is no longer the list's: the
+// editor opens again on the main window's order, in capitals as from the file.
+TEST_F(EditorTest, AReopenedEditorKeepsTheOrderOfTheMainList) {
+    OpenFile("pets.tgl", "\"cat\",\"pet\"\r\n\"dog\",\"barks\"\r\n\"ant\",\"insect\"\r\n");
+    OpenWordListEditor(editor);
+    DoubleClick(1);
+    Add("ZEBRA", "STRIPES");
+    ExitWordListEditor(editor);
+    OpenWordListEditor(editor);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(EditorPairs(), (Pairs{{"ANT", "INSECT"}, {"ZEBRA", "STRIPES"}, {"DOG", "BARKS"}}));
+    EXPECT_EQ(MainPairs(), (Pairs{{"ant", "insect"}, {"ZEBRA", "STRIPES"}, {"dog", "barks"}}));
+}
+
 TEST_F(EditorTest, DeleteRemovesTheSelectedWordFromBothLists) {
     OpenFile("pets.tgl", "\"CAT\",\"PET\"\r\n\"DOG\",\"BARKS\"\r\n\"ANT\",\"INSECT\"\r\n");
     OpenWordListEditor(editor);

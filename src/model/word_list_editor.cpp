@@ -54,10 +54,17 @@ void WordListEditor::FillFromMainList() {
     std::vector<ListItems::Item> clueItems;
     wordItems.reserve(static_cast<std::size_t>(main.Count()));
     clueItems.reserve(static_cast<std::size_t>(main.Count()));
+    // With a word list file open the editor shows capitals, as when it reads the file.
+    const bool capitals = !form.WordListPath.empty();
     for (int i = 0; i < main.Count(); ++i) {
-        wordItems.push_back({std::string(main.Text(i)), i});
-        clueItems.push_back(
-            {std::string(form.ListClues[static_cast<std::size_t>(main.ItemData(i))]), 0});
+        std::string word(main.Text(i));
+        std::string clue(form.ListClues[static_cast<std::size_t>(main.ItemData(i))]);
+        if (capitals) {
+            for (char& c : word) c = UpperCase(c);
+            for (char& c : clue) c = UpperCase(c);
+        }
+        wordItems.push_back({std::move(word), i});
+        clueItems.push_back({std::move(clue), 0});
     }
     List1Index = -1;
     // The main list's order may have been broken by an in-place change: kept as it stands.

@@ -50,8 +50,8 @@ class WordListEditor {
     // Openings fill the lists in one of two ways. From the file: word i with clue i, both
     // changed to capitals; lists that would then differ from the main window's list (the file
     // was changed by another program, or an in-place change broke the list's order) are
-    // filled from the main list instead. From the main list: its words and clues unchanged,
-    // at the same positions.
+    // filled from the main list instead. From the main list: its words and clues at the same
+    // positions, changed to capitals while a word list file is open and unchanged without.
     void FillFromFile(std::vector<std::string> words, std::vector<std::string> clues);
     void FillFromMainList();
     // The end of an opening: the caption names the file, nothing changed yet, empty boxes,
