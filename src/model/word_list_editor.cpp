@@ -182,7 +182,6 @@ void WordListEditor::StoreWord() {
         form.StoreClue(form.ClueCount, clue);
         ++form.ClueCount;
     }
-    unwritten_ = true;
     form.WordListChanged = true;
     TxtAnswer.clear();
     TxtClue.clear();
