@@ -14,7 +14,7 @@ packages=(
     desktop-file-utils shared-mime-info
     # printed pages read back in the tests
     poppler-utils
-    # the real word list of the benchmarks
+    # the real word list of the benchmarks (/usr/share/dict/american-english-insane)
     wamerican-insane
 )
 

@@ -70,7 +70,9 @@ void OpenWordFile(MainForm& form) {
         form.WordListPath = previousPath;
         form.WordFileTitle = previousTitle;
         form.LblWordFile = previousLabel;
+        return;
     }
+    form.WordListReplaced();
 }
 
 namespace {

@@ -64,4 +64,17 @@ std::string FormatWordList(const ListItems& list, const ClueTable& clues) {
     return out;
 }
 
+std::string FormatEditorWordList(const ListItems& words, const ListItems& clues) {
+    std::string out;
+    for (int i = 0; i < words.Count(); ++i) {
+        const int clue = words.ItemData(i);
+        out += '"';
+        out += words.Text(i);
+        out += "\",\"";
+        if (clue >= 0 && clue < clues.Count()) out += clues.Text(clue);
+        out += "\"\r\n";
+    }
+    return out;
+}
+
 }  // namespace tg

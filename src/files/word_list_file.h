@@ -44,5 +44,8 @@ ParsedWordList ParseWordList(std::string_view bytes);
 // The one-field-a-line layout: every word and every clue quoted on a line of its own, in
 // the order of the list.
 std::string FormatWordList(const ListItems& list, const ClueTable& clues);
+// The word list editor's layout: one pair a line, the quoted word and the quoted clue
+// separated by a comma. The clue of word i is the item of clues that word i's ItemData names.
+std::string FormatEditorWordList(const ListItems& words, const ListItems& clues);
 
 }  // namespace tg

@@ -26,6 +26,9 @@ class MainForm {
     Surface& grid;
     // Shows or hides the hourglass pointer on the main window.
     std::function<void(bool)> SetHourglass = [](bool) {};
+    // Told after a read has replaced the word list (Open Word File, start-up), so that the
+    // word list editor can refill its copy of it.
+    std::function<void()> WordListReplaced = [] {};
 
     // The puzzle and the main window's state.
     Puzzle puzzle;

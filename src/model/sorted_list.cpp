@@ -60,6 +60,18 @@ void ListItems::Assign(std::vector<Item> items) {
     if (observer_) observer_->AfterReset();
 }
 
+void ListItems::Insert(int index, std::string_view text, std::int32_t data) {
+    if (observer_) observer_->BeforeInsert(index);
+    items_.insert(items_.begin() + index, Item{std::string(text), data});
+    if (observer_) observer_->AfterInsert();
+}
+
+void ListItems::AssignInOrder(std::vector<Item> items) {
+    if (observer_) observer_->BeforeReset();
+    items_ = std::move(items);
+    if (observer_) observer_->AfterReset();
+}
+
 void ListItems::SetText(int index, std::string_view text) {
     items_[static_cast<std::size_t>(index)].text = text;
     if (observer_) observer_->Changed(index);

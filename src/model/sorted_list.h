@@ -50,6 +50,11 @@ class ListItems {
     // Replaces all items at once; a sorted list orders them exactly as adding them one by
     // one in this order would, in O(n log n).
     void Assign(std::vector<Item> items);
+    // Puts an item at the given position whatever the order around it, and replaces all
+    // items keeping the order given: two lists whose order an in-place change has broken
+    // are kept alike item for item this way.
+    void Insert(int index, std::string_view text, std::int32_t data);
+    void AssignInOrder(std::vector<Item> items);
     void Remove(int index);
     void Clear();
 

@@ -1,9 +1,14 @@
 #include "ui/controls.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QValidator>
+#include <memory>
 
 #include "platform/qt/fonts.h"
 
@@ -29,6 +34,45 @@ class TypingLimit : public QValidator {
     QLineEdit* edit_;
     int max_;
     qsizetype shown_;  // the length of the text before the edit being checked
+};
+
+class PasteRefusal : public QObject {
+  public:
+    explicit PasteRefusal(QLineEdit* edit) : QObject(edit), edit_(edit) {
+        edit->installEventFilter(this);
+        edit->setAcceptDrops(false);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+            case QEvent::ContextMenu: {
+                // The standard menu's Paste is named "edit-paste" in newer Qt versions; in all
+                // it shows the paste key after its text.
+                const QString pasteKey =
+                    QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+                std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
+                for (QAction* action : menu->actions()) {
+                    if (action->objectName() == "edit-paste" ||
+                        action->text().endsWith('\t' + pasteKey))
+                        action->setEnabled(false);
+                }
+                menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    QLineEdit* edit_;
 };
 
 }  // namespace
@@ -79,6 +123,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 void LimitTyping(QLineEdit* edit, int maxLength) {
     edit->setValidator(new TypingLimit(edit, maxLength));
+}
+
+void RefusePaste(QLineEdit* edit) {
+    new PasteRefusal(edit);
+}
+
+void SetTextKeepingCursor(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) edit->setText(text);
 }
 
 }  // namespace tg

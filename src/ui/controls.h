@@ -35,4 +35,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 // maximum length did: text that the program puts into the box is shown whole, however long.
 void LimitTyping(QLineEdit* edit, int maxLength);
 
+// Refuses every paste into a text box by the user: the paste keys (Ctrl+V, Shift+Insert and
+// the keyboard's own Paste key), the context menu's Paste (shown disabled), the middle
+// button's paste of the selection and dropped text.
+void RefusePaste(QLineEdit* edit);
+
+// Shows a text in a box; the box keeps its cursor when the text is what it shows already.
+void SetTextKeepingCursor(QLineEdit* edit, const QString& text);
+
 }  // namespace tg

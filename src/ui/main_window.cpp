@@ -26,16 +26,14 @@
 #include "ui/help_window.h"
 #include "ui/list_model.h"
 #include "ui/printout_setup_window.h"
+#include "ui/word_list_editor_window.h"
+#include "ui/word_search_window.h"
 
 namespace tg {
 namespace {
 
 constexpr int kClientWidth = 8115;
 constexpr int kClientHeight = 5880;
-
-void SetTextKeepingCursor(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text) edit->setText(text);
-}
 
 }  // namespace
 
@@ -78,7 +76,9 @@ MainWindow::MainWindow(Dialogs* dialogs)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    // The controls watch the form's lists: they go before the form does.
+    // The controls and the two word windows work on the form: they go before the form does.
+    delete editorWindow_;
+    delete searchWindow_;
     delete takeCentralWidget();
 }
 
@@ -163,7 +163,9 @@ void MainWindow::BuildControls(QWidget* client) {
         MakeLabel(client, "Lbldirect", "Across selected", Twips(2016, 4896, 1356, 300), true);
     auto* down = MakeButton(client, "Btndown", "Down", Twips(3840, 4896, 972, 350));
     connect(down, &QPushButton::clicked, this, [this] { Run([&] { form_->ClickDown(); }); });
-    MakeButton(client, "BtnWordSearch", "Word Search....", Twips(6144, 4896, 1452, 350));
+    auto* wordSearch =
+        MakeButton(client, "BtnWordSearch", "Word Search....", Twips(6144, 4896, 1452, 350));
+    connect(wordSearch, &QPushButton::clicked, this, [this] { ShowWordSearchWindow(); });
     lblAcross_ = MakeLabel(client, "lblacross", "20", Twips(864, 5376, 400, 252), true);
     lblDown_ = MakeLabel(client, "lbldown", "15", Twips(4128, 5376, 400, 252), true);
 }
@@ -210,7 +212,7 @@ void MainWindow::BuildMenus() {
     edit->addSeparator()->setObjectName("menEsepundo");
     QAction* remove = AddItem(edit, "menEdelete", "&Delete Word", [&f] { f.DeleteWord(); });
     edit->addSeparator()->setObjectName("menEsep0");
-    AddItem(edit, "menEeditlist", "&Edit word list...", nullptr);
+    AddItem(edit, "menEeditlist", "&Edit word list...", [this] { OpenWordListEditorWindow(); });
     QAction* fit = AddItem(edit, "menEfit", "Words That &Fit Here",
                            [this] { ShowWordsThatFit(*form_, cleanFits_->isChecked()); });
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -245,6 +247,18 @@ void MainWindow::BuildMenus() {
     puzzleCommands_ = {save, saveAs, print, remove};
 }
 
+void MainWindow::OpenWordListEditorWindow() {
+    if (!editorWindow_) editorWindow_ = new WordListEditorWindow(*form_, this);
+    editorWindow_->Open();
+}
+
+void MainWindow::ShowWordSearchWindow() {
+    if (!searchWindow_) searchWindow_ = new WordSearchWindow(*form_, this);
+    searchWindow_->show();
+    searchWindow_->raise();
+    searchWindow_->activateWindow();
+}
+
 void MainWindow::Startup(const std::string& currentDir) {
     tg::Startup(*form_, currentDir);
     ShowState();
@@ -274,6 +288,8 @@ void MainWindow::ShowState() {
     redo_->setText(Latin1(f.History.RedoCaption()));
     redo_->setEnabled(f.History.CanRedo());
     grid_->update();
+    // A word list read meanwhile has refilled the editor.
+    if (editorWindow_) editorWindow_->ShowState();
 }
 
 // Exit and every other way of closing the window run the exit routine; a cancelled prompt

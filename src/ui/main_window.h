@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "model/main_form.h"
@@ -18,6 +19,8 @@ class QMenu;
 namespace tg {
 
 class GridView;
+class WordListEditorWindow;
+class WordSearchWindow;
 
 // The main window Form1: widgets at their places, each event handed to the form's rules.
 class MainWindow : public QMainWindow {
@@ -44,6 +47,10 @@ class MainWindow : public QMainWindow {
                      std::function<void()> handler);
     // Runs a handler of the form, then shows the new state.
     void Run(const std::function<void()>& handler);
+    // The editor is made at its first opening and kept; the search window is made again
+    // after its close box destroyed it.
+    void OpenWordListEditorWindow();
+    void ShowWordSearchWindow();
 
     QtDialogs qtDialogs_;
     QtSurface surface_;
@@ -65,6 +72,8 @@ class MainWindow : public QMainWindow {
     QAction* cleanFits_ = nullptr;  // Only Clean Fits
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QPointer<WordListEditorWindow> editorWindow_;
+    QPointer<WordSearchWindow> searchWindow_;
 };
 
 }  // namespace tg

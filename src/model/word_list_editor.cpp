@@ -1,0 +1,202 @@
+#include "model/word_list_editor.h"
+
+#include "model/key_filter.h"
+#include "model/puzzle.h"
+
+namespace tg {
+namespace {
+
+// Two texts alike once their letters are capitals.
+bool SameInCapitals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (UpperCase(a[k]) != UpperCase(b[k])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string Capitals(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = UpperCase(c);
+    return out;
+}
+
+WordListEditor::WordListEditor(MainForm& form) : form(form) {
+    form.WordListReplaced = [this] { MainListReplaced(); };
+}
+
+WordListEditor::~WordListEditor() {
+    form.WordListReplaced = [] {};
+}
+
+void WordListEditor::FillFromFile(std::vector<std::string> words, std::vector<std::string> clues) {
+    std::vector<ListItems::Item> wordItems;
+    std::vector<ListItems::Item> clueItems;
+    wordItems.reserve(words.size());
+    clueItems.reserve(words.size());
+    for (std::size_t i = 0; i < words.size() && i < clues.size(); ++i) {
+        for (char& c : words[i]) c = UpperCase(c);
+        for (char& c : clues[i]) c = UpperCase(c);
+        wordItems.push_back({std::move(words[i]), static_cast<std::int32_t>(i)});
+        clueItems.push_back({std::move(clues[i]), 0});
+    }
+    List1Index = -1;
+    List1.Assign(std::move(wordItems));
+    List2.Assign(std::move(clueItems));
+    unwritten_ = false;
+    if (!InStepWithMainList()) FillFromMainList();
+}
+
+void WordListEditor::FillFromMainList() {
+    const ListItems& main = form.List1;
+    std::vector<ListItems::Item> wordItems;
+    std::vector<ListItems::Item> clueItems;
+    wordItems.reserve(static_cast<std::size_t>(main.Count()));
+    clueItems.reserve(static_cast<std::size_t>(main.Count()));
+    // With a word list file open the editor shows capitals, as when it reads the file.
+    const bool capitals = !form.WordListPath.empty();
+    for (int i = 0; i < main.Count(); ++i) {
+        std::string word(main.Text(i));
+        std::string clue(form.ListClues[static_cast<std::size_t>(main.ItemData(i))]);
+        if (capitals) {
+            for (char& c : word) c = UpperCase(c);
+            for (char& c : clue) c = UpperCase(c);
+        }
+        wordItems.push_back({std::move(word), i});
+        clueItems.push_back({std::move(clue), 0});
+    }
+    List1Index = -1;
+    // The main list's order may have been broken by an in-place change: kept as it stands.
+    List1.AssignInOrder(std::move(wordItems));
+    List2.Assign(std::move(clueItems));
+}
+
+void WordListEditor::FinishOpening() {
+    Caption = "Edit Words and Clues... " + form.WordListPath;
+    form.WordListChanged = false;
+    TxtAnswer.clear();
+    TxtClue.clear();
+    LblClue.clear();
+    Visible = true;
+    FocusOnAnswer = true;
+}
+
+// The words the editor held belong to the list that was replaced: so does the word that
+// edit mode was about to replace, and the boxes are emptied as an opening empties them.
+void WordListEditor::MainListReplaced() {
+    FillFromMainList();
+    unwritten_ = false;
+    EditMode = false;
+    Caption = "Edit Words and Clues... " + form.WordListPath;
+    TxtAnswer.clear();
+    TxtClue.clear();
+    LblClue.clear();
+}
+
+bool WordListEditor::InStepWithMainList() const {
+    const ListItems& main = form.List1;
+    if (main.Count() != List1.Count()) return false;
+    for (int i = 0; i < main.Count(); ++i)
+        if (!SameInCapitals(main.Text(i), List1.Text(i))) return false;
+    return true;
+}
+
+bool WordListEditor::WordExists(std::string_view word) const {
+    for (int i = 0; i < List1.Count(); ++i)
+        if (List1.Text(i) == word) return true;
+    return false;
+}
+
+int WordListEditor::KeyPressAnswer(int code) const {
+    const int typed = FilterKey(code);
+    return typed == ' ' ? 0 : typed;
+}
+
+int WordListEditor::KeyPressClue(int code) const {
+    return FilterKey(code);
+}
+
+void WordListEditor::ClickList1() {
+    if (List1Index < 0 || List1Index >= List1.Count()) return;
+    const int clue = List1.ItemData(List1Index);
+    LblClue = clue >= 0 && clue < List2.Count() ? List2.Text(clue) : std::string_view();
+    TxtAnswer.clear();
+    TxtClue.clear();
+}
+
+void WordListEditor::DblClickList1() {
+    if (List1Index < 0 || List1Index >= List1.Count()) return;
+    ClickList1();
+    EditMode = true;
+    EditIndex = List1Index;
+    EditClueIndex = List1.ItemData(List1Index);
+    TxtAnswer = List1.Text(EditIndex);
+    TxtClue = EditClueIndex >= 0 && EditClueIndex < List2.Count() ? List2.Text(EditClueIndex)
+                                                                  : std::string_view();
+    FocusOnAnswer = true;
+}
+
+void WordListEditor::ClickAdd() {
+    // A box that holds only blanks counts as filled.
+    if (TxtAnswer.empty() || TxtClue.empty()) {
+        form.dialogs.MessageBox(kBothNeededMessage);
+        return;
+    }
+    if (!EditMode && WordExists(Capitals(Trim(TxtAnswer)))) {
+        form.dialogs.MessageBox(kWordExistsMessage);
+        return;
+    }
+    StoreWord();
+}
+
+// A step that finds no item at its position ends the store silently; the steps before it
+// stay done.
+void WordListEditor::StoreWord() {
+    const std::string word = Capitals(TxtAnswer);
+    const std::string clue = Capitals(TxtClue);
+    if (EditMode) {
+        if (EditIndex < 0 || EditIndex >= List1.Count()) return;
+        List1.SetText(EditIndex, word);
+        unwritten_ = true;
+        // The clue of the word at EditIndex: the double-clicked word's own clue, and still the
+        // right one when a Delete or an opening has moved other words under edit mode.
+        const int clueIndex = List1.ItemData(EditIndex);
+        if (clueIndex < 0 || clueIndex >= List2.Count()) return;
+        List2.SetText(clueIndex, clue);
+        LblClue = clue;
+        if (EditIndex >= form.List1.Count()) return;
+        form.List1.SetText(EditIndex, word);
+        const int mainClue = form.List1.ItemData(EditIndex);
+        if (mainClue < 0) return;
+        form.StoreClue(mainClue, clue);
+        EditMode = false;
+    } else {
+        // Both lists take the word at the place the editor's list gives it, also when an
+        // in-place change has broken their order.
+        const int p = List1.Add(word, List2.Count());
+        List2.Add(clue);
+        unwritten_ = true;
+        if (p > form.List1.Count()) return;
+        form.List1.Insert(p, word, form.ClueCount);
+        form.StoreClue(form.ClueCount, clue);
+        ++form.ClueCount;
+    }
+    form.WordListChanged = true;
+    TxtAnswer.clear();
+    TxtClue.clear();
+    FocusOnAnswer = true;
+}
+
+void WordListEditor::ClickDelete() {
+    const int p = List1Index;
+    if (p < 0 || p >= List1.Count()) return;
+    List1.Remove(p);
+    List1Index = -1;
+    unwritten_ = true;
+    if (p >= form.List1.Count()) return;
+    form.List1.Remove(p);
+    form.WordListChanged = true;
+}
+
+}  // namespace tg

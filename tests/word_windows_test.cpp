@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "fakes.h"
+#include "temp_dir.h"
+#include "ui/main_window.h"
+#include "ui/word_list_editor_window.h"
+#include "ui/word_search_window.h"
+
+namespace tg::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Place {
+    const char* name;
+    int left, top, width, height;
+};
+
+// The widgets of a control array, by their index.
+template <typename T>
+std::vector<T*> ByIndex(QWidget* window, const char* name, int count) {
+    std::vector<T*> widgets(static_cast<std::size_t>(count), nullptr);
+    for (T* widget : window->findChildren<T*>(name)) {
+        const int index = widget->property("index").toInt();
+        if (index >= 0 && index < count) widgets[static_cast<std::size_t>(index)] = widget;
+    }
+    return widgets;
+}
+
+class WordWindowsTest : public ::testing::Test {
+  protected:
+    WordWindowsTest() : window(&dialogs) {
+        window.Startup("/nonexistent-start-dir");
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    ~WordWindowsTest() override { QApplication::clipboard()->clear(); }
+
+    void AddMainWord(const std::string& word, const std::string& clue) {
+        MainForm& f = window.form();
+        f.StoreClue(f.ClueCount, clue);
+        f.List1.Add(word, f.ClueCount++);
+    }
+    WordListEditorWindow* OpenEditor() {
+        window.findChild<QAction*>("menEeditlist")->trigger();
+        auto* editor = window.findChild<WordListEditorWindow*>("FormEdit");
+        EXPECT_NE(editor, nullptr);
+        // The offscreen platform activates no window by itself.
+        if (editor) QApplication::setActiveWindow(editor);
+        return editor;
+    }
+    WordSearchWindow* OpenSearch() {
+        QTest::mouseClick(window.findChild<QPushButton*>("BtnWordSearch"), Qt::LeftButton);
+        auto* search = window.findChild<WordSearchWindow*>("FrmSearch");
+        EXPECT_NE(search, nullptr);
+        if (search) QApplication::setActiveWindow(search);
+        return search;
+    }
+    static void ExpectPlaces(QWidget* window, const std::vector<Place>& places) {
+        for (const Place& p : places) {
+            auto* widget = window->findChild<QWidget*>(p.name);
+            ASSERT_NE(widget, nullptr) << p.name;
+            EXPECT_EQ(widget->geometry(), QRect(p.left, p.top, p.width, p.height)) << p.name;
+        }
+    }
+    // The object names met by pressing Tab from the focus widget, `count` times.
+    static std::vector<std::string> TabTrail(int count) {
+        std::vector<std::string> trail;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            const QVariant index = focus->property("index");
+            trail.push_back(focus->objectName().toStdString() +
+                            (index.isValid() ? std::to_string(index.toInt()) : ""));
+        }
+        return trail;
+    }
+    static std::vector<std::string> Items(QListView* list) {
+        std::vector<std::string> items;
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            items.push_back(list->model()->index(i, 0).data().toString().toStdString());
+        return items;
+    }
+
+    FakeDialogs dialogs;
+    MainWindow window;
+};
+
+TEST_F(WordWindowsTest, TheEditorsControlsStandAtTheirPlaces) {
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    // Twips divided by 15, rounded.
+    ExpectPlaces(editor, {
+                             {"Frame1", 14, 8, 425, 47},
+                             {"lblclue", 6, 16, 409, 19},
+                             {"Label1", 19, 102, 129, 17},
+                             {"txtanswer", 13, 125, 225, 19},
+                             {"Label2", 21, 160, 73, 17},
+                             {"txtclue", 16, 181, 417, 19},
+                             {"List1", 288, 65, 137, 71},
+                             {"List2", 288, 144, 127, 15},
+                             {"btnAdd", 40, 216, 77, 23},
+                             {"btndelete", 184, 216, 77, 23},
+                             {"btnexit", 328, 216, 77, 23},
+                         });
+    EXPECT_EQ(editor->geometry(), QRect(90, 141, 453, 262));
+    EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
+    EXPECT_FALSE(editor->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(editor->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_FALSE(editor->findChild<QListView*>("List2")->isVisible());
+    EXPECT_EQ(editor->findChild<QGroupBox*>("Frame1")->title().toStdString(), "Clue");
+    EXPECT_EQ(editor->findChild<QLabel*>("Label1")->text().toStdString(), "Puzzle WORD");
+    EXPECT_EQ(editor->findChild<QLabel*>("Label2")->text().toStdString(), "Puzzle CLUE");
+    EXPECT_EQ(editor->windowTitle().toStdString(), "Edit Words and Clues... ");
+}
+
+TEST_F(WordWindowsTest, TheEditorsTabOrderStartsInTheWordBox) {
+    AddMainWord("CAT", "PET");
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtanswer");
+    QTest::keyClicks(QApplication::focusWidget(), "dog");
+    EXPECT_EQ(TabTrail(6),
+              (Strings{"txtclue", "btnexit", "btndelete", "List1", "btnAdd", "txtanswer"}));
+    // Passing through the list selects nothing, so the typed word stays.
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtanswer")->text().toStdString(), "DOG");
+}
+
+TEST_F(WordWindowsTest, TheEditorsBoxesFilterTypingAndRefusePaste) {
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* answer = editor->findChild<QLineEdit*>("txtanswer");
+    auto* clue = editor->findChild<QLineEdit*>("txtclue");
+    QTest::keyClicks(answer, "cat 0z!9");
+    EXPECT_EQ(answer->text().toStdString(), "CATZ9");
+    QTest::keyClicks(clue, "big, 0cat");
+    EXPECT_EQ(clue->text().toStdString(), "BIG CAT");
+    EXPECT_EQ(editor->editor().TxtClue, "BIG CAT");
+
+    QApplication::clipboard()->setText("pasted");
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(answer, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(answer, Qt::MiddleButton);
+    EXPECT_EQ(answer->text().toStdString(), "CATZ9");
+    // The context menu offers Paste disabled.
+    bool pasteOffered = true;
+    QTimer readMenu;  // reads the menu while it is shown, then closes it
+    readMenu.setSingleShot(true);
+    QObject::connect(&readMenu, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QString pasteKey =
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(pasteKey)) pasteOffered = action->isEnabled();
+        menu->close();
+    });
+    readMenu.start(0);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                answer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(clue, &menuEvent);
+    EXPECT_FALSE(pasteOffered);
+    EXPECT_EQ(clue->text().toStdString(), "BIG CAT");
+    // Words are limited to 20 characters.
+    QTest::keyClicks(answer, QString(30, 'w'));
+    EXPECT_EQ(answer->text().size(), 20);
+}
+
+// A double-click puts the word and its clue in the boxes as they stand, unfiltered.
+TEST_F(WordWindowsTest, TheEditorShowsADoubleClickedWordUnfiltered) {
+    AddMainWord("cat", "a pet, small.");
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* list = editor->findChild<QListView*>("List1");
+    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(editor->findChild<QLabel*>("lblclue")->text().toStdString(), "a pet, small.");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtanswer")->text().toStdString(), "cat");
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtclue")->text().toStdString(), "a pet, small.");
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtanswer");
+    EXPECT_TRUE(editor->editor().EditMode);
+}
+
+TEST_F(WordWindowsTest, AddAndDeleteChangeBothListsOnScreen) {
+    AddMainWord("EMU", "BIRD");
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* list = editor->findChild<QListView*>("List1");
+    auto* mainList = window.findChild<QListView*>("List1");
+    QTest::keyClicks(editor->findChild<QLineEdit*>("txtanswer"), "ant");
+    QTest::mouseClick(editor->findChild<QPushButton*>("btnAdd"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kBothNeededMessage});
+    QTest::keyClicks(editor->findChild<QLineEdit*>("txtclue"), "insect");
+    QTest::mouseClick(editor->findChild<QPushButton*>("btnAdd"), Qt::LeftButton);
+    EXPECT_EQ(Items(list), (Strings{"ANT", "EMU"}));
+    EXPECT_EQ(Items(mainList), (Strings{"ANT", "EMU"}));
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtanswer")->text().toStdString(), "");
+
+    // Deleting the selected word leaves nothing selected and the boxes as they are.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    QTest::keyClicks(editor->findChild<QLineEdit*>("txtclue"), "kept");
+    QTest::mouseClick(editor->findChild<QPushButton*>("btndelete"), Qt::LeftButton);
+    EXPECT_EQ(Items(list), Strings{"ANT"});
+    EXPECT_EQ(Items(mainList), Strings{"ANT"});
+    EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtclue")->text().toStdString(), "KEPT");
+    EXPECT_EQ(editor->findChild<QLabel*>("lblclue")->text().toStdString(), "BIRD");
+}
+
+// Exit hides the window and keeps it; only Exit closes it.
+TEST_F(WordWindowsTest, TheEditorIsKeptBetweenOpenings) {
+    AddMainWord("CAT", "PET");
+    QPointer<WordListEditorWindow> editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->close());
+    EXPECT_TRUE(editor->isVisible());
+    auto* list = editor->findChild<QListView*>("List1");
+    const QPoint word = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, word);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, word);
+    QTest::mouseClick(editor->findChild<QPushButton*>("btnexit"), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(OpenEditor(), editor.data());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->editor().EditMode);
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtanswer")->text().toStdString(), "");
+}
+
+// A word list opened in the main window refills the editor, which then names its file.
+TEST_F(WordWindowsTest, OpenWordFileRefillsTheOpenEditor) {
+    TempDir dir;
+    WriteBytes(dir.File("zoo.tgl"), "\"YAK\",\"OX\"\r\n");
+    AddMainWord("CAT", "PET");
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    dialogs.fileAnswers.push_back(FileChoice{dir.File("zoo.tgl"), "zoo.tgl"});
+    window.findChild<QAction*>("menFopenword")->trigger();
+    EXPECT_EQ(Items(editor->findChild<QListView*>("List1")), Strings{"YAK"});
+    EXPECT_EQ(editor->windowTitle().toStdString(),
+              "Edit Words and Clues... " + dir.File("zoo.tgl"));
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(WordWindowsTest, TheSearchWindowsControlsStandAtTheirPlaces) {
+    WordSearchWindow* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    ExpectPlaces(search, {
+                             {"lblLast", 269, 19, 116, 20},
+                             {"txtlast", 390, 19, 20, 20},
+                             {"frame1", 19, 38, 404, 40},
+                             {"Frame2", 19, 90, 442, 40},
+                             {"btnall", 397, 13, 33, 20},
+                             {"btnsearch", 19, 141, 58, 20},
+                             {"btnclear", 102, 141, 65, 20},
+                             {"btnexit", 237, 141, 46, 20},
+                             {"lbllength", 384, 141, 78, 20},
+                         });
+    const auto boxes = ByIndex<QLineEdit>(search, "txtfind", 20);
+    const auto buttons = ByIndex<QPushButton>(search, "BtnNumber", 20);
+    for (int i = 0; i < 20; ++i) {
+        const QRect place(qRound((96 + 288 * i) / 15.0), 13, 20, 20);
+        ASSERT_NE(boxes[i], nullptr);
+        ASSERT_NE(buttons[i], nullptr);
+        EXPECT_EQ(boxes[i]->geometry(), place) << i;
+        EXPECT_EQ(buttons[i]->geometry(), place) << i;
+        EXPECT_EQ(buttons[i]->text(), QString::number(i + 1));
+        EXPECT_EQ(boxes[i]->alignment(), Qt::AlignCenter);
+    }
+    EXPECT_EQ(search->size(), QSize(485, 181));
+    EXPECT_EQ(search->minimumSize(), search->maximumSize());
+    EXPECT_EQ(search->windowTitle().toStdString(), "Word Search");
+    EXPECT_TRUE(search->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(search->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(search->findChild<QLabel*>("lblLast")->text().toStdString(), "Words ending with...");
+    EXPECT_EQ(search->findChild<QGroupBox*>("frame1")->title().toStdString(), "Search letters");
+    EXPECT_EQ(search->findChild<QGroupBox*>("Frame2")->title().toStdString(), "Word Length");
+    EXPECT_EQ(search->findChild<QLabel*>("lbllength")->text().toStdString(), "Length...: All");
+}
+
+TEST_F(WordWindowsTest, TheSearchWindowsTabOrder) {
+    WordSearchWindow* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->property("index").toInt(), 0);
+    Strings expected;
+    for (int i = 1; i < 20; ++i) expected.push_back("txtfind" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) expected.push_back("BtnNumber" + std::to_string(i));
+    expected.insert(expected.end(),
+                    {"btnall", "btnsearch", "btnclear", "btnexit", "txtlast", "txtfind0"});
+    EXPECT_EQ(TabTrail(static_cast<int>(expected.size())), expected);
+}
+
+// Keys as a user types them: each release goes to the box that has the focus then.
+TEST_F(WordWindowsTest, TypingIntoTheLetterBoxes) {
+    WordSearchWindow* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    const auto boxes = ByIndex<QLineEdit>(search, "txtfind", 20);
+    const std::string& pattern = window.form().SearchPattern;
+    QTest::keyClick(boxes[0], Qt::Key_C);  // a small c
+    EXPECT_EQ(boxes[0]->text().toStdString(), "C");
+    // A capital typed with Shift, Shift released last.
+    QTest::keyPress(boxes[1], Qt::Key_Shift);
+    QTest::keyPress(boxes[1], Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyRelease(boxes[1], Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyRelease(boxes[1], Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(boxes[1]->text().toStdString(), "A");
+    // Tab into a filled box: the release of Tab arrives there.
+    boxes[0]->setFocus();
+    QTest::keyPress(boxes[0], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), boxes[1]);
+    QTest::keyRelease(boxes[1], Qt::Key_Tab);
+    EXPECT_EQ(boxes[1]->text().toStdString(), "A");
+    // A letter typed after Z replaces it; a digit empties the box.
+    QTest::keyClick(boxes[2], Qt::Key_Z, Qt::ShiftModifier);
+    boxes[2]->end(false);
+    QTest::keyClick(boxes[2], Qt::Key_T);
+    EXPECT_EQ(boxes[2]->text().toStdString(), "T");
+    QTest::keyClick(boxes[3], Qt::Key_E);
+    QTest::keyClick(boxes[3], Qt::Key_4);
+    EXPECT_EQ(boxes[3]->text().toStdString(), "");
+    EXPECT_EQ(pattern, "CAT" + std::string(17, '*'));
+    // Shortcuts and paste change nothing.
+    QApplication::clipboard()->setText("XYZ");
+    QTest::keyClick(boxes[0], Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(boxes[0], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(boxes[0], Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(boxes[0], Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(boxes[0]->text().toStdString(), "C");
+    EXPECT_EQ(pattern, "CAT" + std::string(17, '*'));
+    // The ending box: the keypad's 1 gives A.
+    auto* last = search->findChild<QLineEdit*>("txtlast");
+    QTest::keyClick(last, Qt::Key_1, Qt::KeypadModifier);
+    EXPECT_EQ(last->text().toStdString(), "A");
+}
+
+TEST_F(WordWindowsTest, SearchResultsAreShownAndPlacedFromTheMainWindow) {
+    AddMainWord("COT", "BED");
+    AddMainWord("CAT", "PET");
+    AddMainWord("DOG", "BARKS");
+    WordSearchWindow* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    QTest::keyClick(ByIndex<QLineEdit>(search, "txtfind", 20)[2], Qt::Key_T);
+    QTest::mouseClick(ByIndex<QPushButton>(search, "BtnNumber", 20)[2], Qt::LeftButton);
+    EXPECT_EQ(search->findChild<QLabel*>("lbllength")->text().toStdString(), "Length...:  3");
+    QTest::mouseClick(search->findChild<QPushButton*>("btnsearch"), Qt::LeftButton);
+    auto* list2 = window.findChild<QListView*>("List2");
+    EXPECT_EQ(Items(list2), (Strings{"CAT", "COT"}));
+    const QPoint second = list2->visualRect(list2->model()->index(1, 0)).center();
+    QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(window.findChild<QLineEdit*>("TxtClue")->text().toStdString(), "BED");
+    EXPECT_EQ(window.findChild<QLabel*>("lblanswerlen")->text().toStdString(), "Word Length = 3");
+    QTest::mouseDClick(list2->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(window.form().puzzle.WordCount, 1);
+    EXPECT_EQ(window.form().puzzle.Words[0].WordText(), "COT");
+    EXPECT_EQ(window.form().puzzle.Words[0].ClueField().substr(0, 3), "BED");
+}
+
+// Exit keeps what was typed; the close box destroys the window, and the new one still
+// searches with the letters typed before.
+TEST_F(WordWindowsTest, ExitHidesAndTheCloseBoxDestroys) {
+    AddMainWord("CAT", "PET");
+    AddMainWord("DOG", "BARKS");
+    QPointer<WordSearchWindow> search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    QTest::keyClick(ByIndex<QLineEdit>(search, "txtfind", 20)[0], Qt::Key_D);
+    QTest::mouseClick(ByIndex<QPushButton>(search, "BtnNumber", 20)[2], Qt::LeftButton);
+    QTest::mouseClick(search->findChild<QPushButton*>("btnexit"), Qt::LeftButton);
+    EXPECT_FALSE(search->isVisible());
+    EXPECT_EQ(OpenSearch(), search.data());
+    EXPECT_EQ(ByIndex<QLineEdit>(search, "txtfind", 20)[0]->text().toStdString(), "D");
+    EXPECT_EQ(search->findChild<QLabel*>("lbllength")->text().toStdString(), "Length...:  3");
+
+    EXPECT_TRUE(search->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(search.isNull());
+    WordSearchWindow* fresh = OpenSearch();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(ByIndex<QLineEdit>(fresh, "txtfind", 20)[0]->text().toStdString(), "");
+    EXPECT_EQ(fresh->findChild<QLabel*>("lbllength")->text().toStdString(), "Length...: All");
+    QTest::mouseClick(fresh->findChild<QPushButton*>("btnsearch"), Qt::LeftButton);
+    EXPECT_EQ(Items(window.findChild<QListView*>("List2")), Strings{"DOG"});
+}
+
+}  // namespace
+}  // namespace tg::test
