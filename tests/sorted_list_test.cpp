@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "model/sorted_list.h"
@@ -43,22 +44,50 @@ TEST(SortedList, UnsortedListAppends) {
 
 TEST(SortedList, AssignEqualsAddingOneByOne) {
     std::mt19937 random(7);
-    const std::vector<std::string> pool = {"a", "A",         "ab",        "AB", "Ab", "b",
-                                           "B", "\xe9t\xe9", "\xc9T\xc9", "z",  ""};
-    std::vector<ListItems::Item> items;
+    const std::vector<std::string> pool = {
+        "a",          "A",         "ab",       "AB",
+        "Ab",         "b",         "B",        "\xe9t\xe9",
+        "\xc9T\xc9",  "z",         "",         "LONGWORDSA",
+        "longwordsb", "LONGWORDS", "LONGWORD", std::string("LONGWORD\0", 9)};
+    std::vector<std::string_view> texts;
     ListItems oneByOne(true);
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const std::string& text = pool[random() % pool.size()];
-        items.push_back({text, i});
+        texts.push_back(text);
         oneByOne.Add(text, i);
     }
     ListItems bulk(true);
-    bulk.Assign(items);
+    bulk.Assign(texts, nullptr);
     ASSERT_EQ(bulk.Count(), oneByOne.Count());
     for (int i = 0; i < bulk.Count(); ++i) {
         EXPECT_EQ(bulk.Text(i), oneByOne.Text(i)) << i;
         EXPECT_EQ(bulk.ItemData(i), oneByOne.ItemData(i)) << i;
     }
+    // Without an owner the list took copies of the texts.
+    EXPECT_NE(bulk.Text(0).data(), texts[static_cast<std::size_t>(bulk.ItemData(0))].data());
+}
+
+TEST(SortedList, UnsortedAssignKeepsTheOrder) {
+    ListItems list(false);
+    auto owner = std::make_shared<std::string>("bca");
+    const std::string_view text = *owner;
+    list.Assign({text.substr(0, 1), text.substr(1, 1), text.substr(2, 1)}, owner);
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(list.ItemData(2), 2);
+}
+
+// Texts added to a copy never land on the texts the original adds, nor the other way round.
+TEST(SortedList, CopiesKeepTheirOwnTexts) {
+    ListItems original(false);
+    original.Add("first");
+    ListItems copy = original;
+    original.Add("original");
+    copy.Add("copy");
+    ListItems moved = std::move(original);
+    moved.Add("moved");
+    copy.SetText(0, "changed");
+    EXPECT_EQ(Texts(moved), (std::vector<std::string>{"first", "original", "moved"}));
+    EXPECT_EQ(Texts(copy), (std::vector<std::string>{"changed", "copy"}));
 }
 
 struct CountingObserver : ListItems::Observer {

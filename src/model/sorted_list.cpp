@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <stdexcept>
 
 namespace tg {
 namespace {
@@ -19,9 +21,21 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 constexpr auto kFold = MakeFoldTable();
 
-bool Less(std::string_view a, std::string_view b) {
-    return CompareIgnoringCase(a, b) < 0;
+// The sort key of a text: its first eight case-folded bytes, most significant first, padded
+// with zeros. A smaller key means a smaller text; equal keys leave the order to the rest.
+constexpr std::size_t kKeyBytes = 8;
+
+std::uint64_t PrefixKey(std::string_view text) {
+    std::uint64_t key = 0;
+    const std::size_t n = std::min(text.size(), kKeyBytes);
+    for (std::size_t i = 0; i < n; ++i) key = key << 8 | kFold[static_cast<unsigned char>(text[i])];
+    return key << (8 * (kKeyBytes - n));
 }
+
+struct SortKey {
+    std::uint64_t prefix;
+    std::uint32_t index;
+};
 
 }  // namespace
 
@@ -36,32 +50,71 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+ListItems::Item ListItems::Stored(std::string_view text, std::int32_t data) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("list item text too long");
+    const std::string_view kept = store_.Copy(text);
+    return Item{kept.data(), static_cast<std::uint32_t>(kept.size()), data};
+}
+
 int ListItems::Add(std::string_view text, std::int32_t data) {
     auto where = items_.end();
     if (sorted_) {
-        where = std::upper_bound(
-            items_.begin(), items_.end(), text,
-            [](std::string_view t, const Item& item) { return Less(t, item.text); });
+        where = std::upper_bound(items_.begin(), items_.end(), text,
+                                 [](std::string_view t, const Item& item) {
+                                     return CompareIgnoringCase(t, {item.text, item.size}) < 0;
+                                 });
     }
     const int index = static_cast<int>(where - items_.begin());
+    const Item item = Stored(text, data);
     if (observer_) observer_->BeforeInsert(index);
-    items_.insert(where, Item{std::string(text), data});
+    items_.insert(items_.begin() + index, item);
     if (observer_) observer_->AfterInsert();
     return index;
 }
 
-void ListItems::Assign(std::vector<Item> items) {
-    if (observer_) observer_->BeforeReset();
-    items_ = std::move(items);
+void ListItems::Assign(std::vector<std::string_view> texts, std::shared_ptr<const void> owner) {
+    const std::size_t n = texts.size();
+    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("too many list items");
+    std::vector<SortKey> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (texts[i].size() > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("list item text too long");
+        order[i] = SortKey{PrefixKey(texts[i]), static_cast<std::uint32_t>(i)};
+    }
     if (sorted_) {
-        std::stable_sort(items_.begin(), items_.end(),
-                         [](const Item& a, const Item& b) { return Less(a.text, b.text); });
+        // Integers decide almost every comparison; texts that share their first eight
+        // folded bytes are compared from there on, and equal texts keep their order, as
+        // adding one by one would.
+        std::sort(order.begin(), order.end(), [&texts](const SortKey& a, const SortKey& b) {
+            if (a.prefix != b.prefix) return a.prefix < b.prefix;
+            const std::string_view x = texts[a.index];
+            const std::string_view y = texts[b.index];
+            const std::size_t same = std::min({kKeyBytes, x.size(), y.size()});
+            const int c = CompareIgnoringCase(x.substr(same), y.substr(same));
+            return c != 0 ? c < 0 : a.index < b.index;
+        });
+    }
+    if (observer_) observer_->BeforeReset();
+    std::vector<Item>().swap(items_);
+    store_.Clear();
+    // Without an owner the texts are copied, so that they cannot go away under the list.
+    const bool copy = owner == nullptr;
+    store_.Keep(std::move(owner));
+    items_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string_view text = texts[order[i].index];
+        if (copy) text = store_.Copy(text);
+        items_[i] = Item{text.data(), static_cast<std::uint32_t>(text.size()),
+                         static_cast<std::int32_t>(order[i].index)};
     }
     if (observer_) observer_->AfterReset();
 }
 
 void ListItems::SetText(int index, std::string_view text) {
-    items_[static_cast<std::size_t>(index)].text = text;
+    Item& item = items_[static_cast<std::size_t>(index)];
+    item = Stored(text, item.data);
     if (observer_) observer_->Changed(index);
 }
 
@@ -72,7 +125,7 @@ void ListItems::Remove(int index) {
 }
 
 void ListItems::Clear() {
-    Assign({});
+    Assign({}, nullptr);
 }
 
 }  // namespace tg
