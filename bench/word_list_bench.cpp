@@ -54,30 +54,34 @@ class NoSurface : public tg::Surface {
     double PageHeight() override { return 0; }
 };
 
-// A folder in /tmp with the list and a settings file that names it.
+// A folder in /tmp with a settings file that names the list in it: the list shuffled, one
+// pair a line, or as the program saves it (in its order, one field a line).
 struct BenchFolder {
     std::string dir;
     std::string list;
-    BenchFolder() {
-        dir = "/tmp/tessagram-bench-" + std::to_string(kPairs);
+    explicit BenchFolder(bool saved) {
+        dir = "/tmp/tessagram-bench-" + std::to_string(kPairs) + (saved ? "-saved" : "");
         list = dir + "/big.tgl";
         std::filesystem::create_directories(dir);
-        if (!tg::ReplaceFile(list, tg::bench::MakeBenchWordList(kPairs))) std::abort();
+        const std::string bytes = saved ? tg::bench::MakeSortedBenchWordList(kPairs)
+                                        : tg::bench::MakeBenchWordList(kPairs);
+        if (!tg::ReplaceFile(list, bytes)) std::abort();
         const std::string settings = "350,0,\"" + list + "\",\"big.tgl\",\"\",\"\",2\r\n";
         if (!tg::ReplaceFile(dir + "/tessagram.cfg", settings)) std::abort();
     }
 };
 
-const BenchFolder& Folder() {
-    static const BenchFolder folder;
-    return folder;
+const BenchFolder& Folder(const benchmark::State& state) {
+    static const BenchFolder shuffled(false);
+    static const BenchFolder saved(true);
+    return state.range(0) != 0 ? saved : shuffled;
 }
 
 void BM_ReadWordList(benchmark::State& state) {
     NoDialogs dialogs;
     NoSurface surface;
     tg::MainForm form(dialogs, surface);
-    form.WordListPath = Folder().list;
+    form.WordListPath = Folder(state).list;
     for (auto _ : state) {
         tg::ReadWordList(form);
         benchmark::DoNotOptimize(form.List1.Count());
@@ -85,12 +89,12 @@ void BM_ReadWordList(benchmark::State& state) {
     if (form.List1.Count() != static_cast<int>(kPairs) || dialogs.boxes != 0)
         state.SkipWithError("list not read whole");
 }
-BENCHMARK(BM_ReadWordList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWordList)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The plain way, sharing no code with the program: read the file, take the two quoted
 // fields of each pair into strings, stable-sort the words without regard to case.
 void BM_Baseline(benchmark::State& state) {
-    const std::string& path = Folder().list;
+    const std::string& path = Folder(state).list;
     struct Word {
         std::string text;
         int clue;
@@ -131,7 +135,7 @@ void BM_Baseline(benchmark::State& state) {
         if (words.size() != kPairs) state.SkipWithError("baseline did not read every pair");
     }
 }
-BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Start-up as the window runs it, without the window: the main form and the list model
 // exist, the settings line names the list, and afterwards the model can show the first and
@@ -139,7 +143,7 @@ BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
 void BM_StartupToListModel(benchmark::State& state) {
     NoDialogs dialogs;
     NoSurface surface;
-    const std::string& dir = Folder().dir;
+    const std::string& dir = Folder(state).dir;
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<tg::MainForm>(dialogs, surface);
@@ -157,7 +161,7 @@ void BM_StartupToListModel(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupToListModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToListModel)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,18 +12,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     tg::ParsedWordList list = tg::ParseWordList(bytes);
     if (list.error != 0 && list.error != 62) std::abort();
-    if (list.words.size() != list.clues.size()) std::abort();
+    if (list.words.Count() != list.clues.size()) std::abort();
     // Every pair takes at least one byte of input for each of its two fields.
-    if (list.words.size() > size / 2 + 1) std::abort();
+    if (list.words.Count() > size / 2 + 1) std::abort();
     // Every field is a view into the input.
     auto inside = [&](std::string_view field) {
         return field.empty() ||
                (field.data() >= bytes.data() && field.data() + field.size() <= bytes.data() + size);
     };
-    for (std::size_t i = 0; i < list.words.size(); ++i)
-        if (!inside(list.words[i]) || !inside(list.clues[i])) std::abort();
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < list.words.Count(); ++i) {
+        words.push_back(list.words.Text(i));
+        if (!inside(words.back()) || !inside(list.clues[i])) std::abort();
+    }
     // The sorted list holds every word once, in order, equal words in file order.
-    const std::vector<std::string_view> words = list.words;
     tg::ListItems sorted(true);
     sorted.Assign(std::move(list.words), nullptr);
     if (static_cast<std::size_t>(sorted.Count()) != words.size()) std::abort();

@@ -50,14 +50,16 @@ TEST(SortedList, AssignEqualsAddingOneByOne) {
         "\xc9T\xc9",  "z",         "",         "LONGWORDSA",
         "longwordsb", "LONGWORDS", "LONGWORD", std::string("LONGWORD\0", 9)};
     std::vector<std::string_view> texts;
+    ListItems::Bulk gathered;
     ListItems oneByOne(true);
     for (int i = 0; i < 2000; ++i) {
         const std::string& text = pool[random() % pool.size()];
         texts.push_back(text);
+        gathered.Add(text);
         oneByOne.Add(text, i);
     }
     ListItems bulk(true);
-    bulk.Assign(texts, nullptr);
+    bulk.Assign(std::move(gathered), nullptr);
     ASSERT_EQ(bulk.Count(), oneByOne.Count());
     for (int i = 0; i < bulk.Count(); ++i) {
         EXPECT_EQ(bulk.Text(i), oneByOne.Text(i)) << i;
@@ -71,7 +73,10 @@ TEST(SortedList, UnsortedAssignKeepsTheOrder) {
     ListItems list(false);
     auto owner = std::make_shared<std::string>("bca");
     const std::string_view text = *owner;
-    list.Assign({text.substr(0, 1), text.substr(1, 1), text.substr(2, 1)}, owner);
+    ListItems::Bulk gathered;
+    for (std::size_t i = 0; i < text.size(); ++i) gathered.Add(text.substr(i, 1));
+    list.Assign(std::move(gathered), owner);
+    EXPECT_EQ(list.Text(0).data(), owner->data());  // kept where it was
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_EQ(list.ItemData(2), 2);
 }

@@ -21,6 +21,12 @@ std::vector<std::string> Fields(std::string_view bytes) {
     return fields;
 }
 
+std::vector<std::string_view> Words(const ListItems::Bulk& words) {
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < words.Count(); ++i) texts.push_back(words.Text(i));
+    return texts;
+}
+
 TEST(FieldReader, SplitsFields) {
     using V = std::vector<std::string>;
     const std::pair<std::string, V> cases[] = {
@@ -50,7 +56,7 @@ TEST(ParseWordList, BothLayoutsGiveTheSamePairs) {
     using V = std::vector<std::string_view>;
     for (const auto* parsed : {&oneField, &onePair}) {
         EXPECT_EQ(parsed->error, 0);
-        EXPECT_EQ(parsed->words, (V{"CAT", "DOG"}));
+        EXPECT_EQ(Words(parsed->words), (V{"CAT", "DOG"}));
         EXPECT_EQ(parsed->clues, (V{"Pet, small", "Barks"}));
     }
 }
@@ -58,9 +64,9 @@ TEST(ParseWordList, BothLayoutsGiveTheSamePairs) {
 TEST(ParseWordList, AWordWithoutClueFailsAndKeepsThePairsBefore) {
     const auto parsed = ParseWordList("\"CAT\",\"Pet\"\r\n\"DOG\"\r\n");
     EXPECT_EQ(parsed.error, 62);
-    EXPECT_EQ(parsed.words, std::vector<std::string_view>{"CAT"});
+    EXPECT_EQ(Words(parsed.words), std::vector<std::string_view>{"CAT"});
     EXPECT_EQ(parsed.clues, std::vector<std::string_view>{"Pet"});
-    EXPECT_EQ(ParseWordList("").words.size(), 0u);
+    EXPECT_EQ(ParseWordList("").words.Count(), 0u);
     EXPECT_EQ(ParseWordList("").error, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "files/word_list_commands.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -19,9 +20,16 @@ ReadOutcome ReadWordList(MainForm& form) {
                           form.WordListPath);
         return ReadOutcome::kNotRead;
     }
-    ParsedWordList parsed = ParseWordList(*text);
+    ParsedWordList parsed;
+    try {
+        parsed = ParseWordList(*text);
+    } catch (const std::exception&) {
+        // A file of more pairs than memory holds is not read, and the list stays as it was.
+        ShowReaderMessage(form.dialogs, kPathFileAccessError, form.WordListPath);
+        return ReadOutcome::kNotRead;
+    }
     // Word i takes clue i: the ItemData of each word is its place in the file.
-    form.ClueCount = static_cast<int>(parsed.words.size());
+    form.ClueCount = static_cast<int>(parsed.words.Count());
     form.ListClues.Assign(std::move(parsed.clues), text);
     form.List1Index = -1;
     form.List1.Assign(std::move(parsed.words), std::move(text));

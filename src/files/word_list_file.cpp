@@ -1,10 +1,25 @@
 #include "files/word_list_file.h"
 
+#include <cstring>
+
+#include "platform/memory.h"
+
 namespace tg {
 namespace {
 
 bool IsFieldEnd(char c) {
     return c == ',' || c == '\r' || c == '\n';
+}
+
+std::size_t CountLineFeeds(std::string_view bytes) {
+    std::size_t count = 0;
+    const char* end = bytes.data() + bytes.size();
+    for (const char* p = bytes.data(); p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!p) break;
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace
@@ -46,6 +61,12 @@ bool FieldReader::Next(std::string_view& field) {
 
 ParsedWordList ParseWordList(std::string_view bytes) {
     ParsedWordList result;
+    // Room for one pair a line, taken once instead of growing step by step: the editor's
+    // layout fills it, the one-field-a-line layout uses half, and the rest is never touched.
+    const std::size_t room = CountLineFeeds(bytes) + 1;
+    result.words.Reserve(room);
+    result.clues.reserve(room);
+    AdviseLargeBuffer(result.clues);
     FieldReader reader(bytes);
     std::string_view word;
     std::string_view clue;
@@ -54,7 +75,7 @@ ParsedWordList ParseWordList(std::string_view bytes) {
             result.error = 62;
             break;
         }
-        result.words.push_back(word);
+        result.words.Add(word);
         result.clues.push_back(clue);
     }
     return result;

@@ -33,7 +33,7 @@ class FieldReader {
 
 // The pairs of a word list file, up to a failure, as views into the file's bytes.
 struct ParsedWordList {
-    std::vector<std::string_view> words;  // in file order
+    ListItems::Bulk words;                // in file order
     std::vector<std::string_view> clues;  // clue i belongs to word i
     int error = 0;                        // 0, or 62 when the file ended inside a pair
 };

@@ -22,19 +22,18 @@ void ClueTable::Reset(std::size_t entries) {
 }
 
 void ClueTable::Assign(std::vector<std::string_view> clues, std::shared_ptr<const void> owner) {
-    store_.Clear();
+    // The new store is filled before the old one goes, as the clues may lie in it.
+    TextStore store;
     if (owner) {
-        store_.Keep(std::move(owner));
+        store.Keep(std::move(owner));
     } else {
-        for (std::string_view& clue : clues) clue = store_.Copy(clue);
+        for (std::string_view& clue : clues) clue = store.Copy(clue);
     }
     const std::size_t n = clues.size();
     // The last store at a multiple of ten set the size; a fresh table has 11 entries.
-    const std::size_t size = n == 0 ? 11 : SizeAfterStoring((n - 1) / 10 * 10);
-    clues.resize(size);
-    // A table that grew by doubling while it was read gives back what it will not use.
-    if (clues.capacity() > size + size / 8) clues.shrink_to_fit();
+    clues.resize(n == 0 ? 11 : SizeAfterStoring((n - 1) / 10 * 10));
     clues_ = std::move(clues);
+    store_ = std::move(store);
 }
 
 }  // namespace tg

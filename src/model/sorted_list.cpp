@@ -4,6 +4,9 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+
+#include "platform/memory.h"
 
 namespace tg {
 namespace {
@@ -21,21 +24,12 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 constexpr auto kFold = MakeFoldTable();
 
-// The sort key of a text: its first eight case-folded bytes, most significant first, padded
-// with zeros. A smaller key means a smaller text; equal keys leave the order to the rest.
-constexpr std::size_t kKeyBytes = 8;
+constexpr std::size_t kPrefixBytes = 12;
 
-std::uint64_t PrefixKey(std::string_view text) {
-    std::uint64_t key = 0;
-    const std::size_t n = std::min(text.size(), kKeyBytes);
-    for (std::size_t i = 0; i < n; ++i) key = key << 8 | kFold[static_cast<unsigned char>(text[i])];
-    return key << (8 * (kKeyBytes - n));
+void CheckSize(std::string_view text) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("list item text too long");
 }
-
-struct SortKey {
-    std::uint64_t prefix;
-    std::uint32_t index;
-};
 
 }  // namespace
 
@@ -50,70 +44,95 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-ListItems::Item ListItems::Stored(std::string_view text, std::int32_t data) {
-    if (text.size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("list item text too long");
-    const std::string_view kept = store_.Copy(text);
-    return Item{kept.data(), static_cast<std::uint32_t>(kept.size()), data};
+void ListItems::Bulk::Reserve(std::size_t count) {
+    items_.reserve(count);
+    keys_.reserve(count);
+    AdviseLargeBuffer(items_);
+    AdviseLargeBuffer(keys_);
+}
+
+void ListItems::Bulk::Add(std::string_view text) {
+    if (items_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("too many list items");
+    const auto index = static_cast<std::int32_t>(items_.size());
+    unsigned char folded[kPrefixBytes] = {};
+    const std::size_t n = std::min(text.size(), kPrefixBytes);
+    for (std::size_t i = 0; i < n; ++i) folded[i] = kFold[static_cast<unsigned char>(text[i])];
+    std::uint64_t high = 0;
+    for (std::size_t i = 0; i < 8; ++i) high = high << 8 | folded[i];
+    std::uint32_t low = 0;
+    for (std::size_t i = 8; i < kPrefixBytes; ++i) low = low << 8 | folded[i];
+    items_.push_back(ItemOf(text, index));
+    keys_.push_back(Slot{high, low, index});
+}
+
+ListItems::Slot ListItems::ItemOf(std::string_view text, std::int32_t data) {
+    CheckSize(text);
+    return Slot{reinterpret_cast<std::uintptr_t>(text.data()),
+                static_cast<std::uint32_t>(text.size()), data};
+}
+
+ListItems::Slot ListItems::Stored(std::string_view text, std::int32_t data) {
+    CheckSize(text);
+    return ItemOf(store_.Copy(text), data);
 }
 
 int ListItems::Add(std::string_view text, std::int32_t data) {
     auto where = items_.end();
     if (sorted_) {
         where = std::upper_bound(items_.begin(), items_.end(), text,
-                                 [](std::string_view t, const Item& item) {
-                                     return CompareIgnoringCase(t, {item.text, item.size}) < 0;
+                                 [](std::string_view t, const Slot& item) {
+                                     return CompareIgnoringCase(t, TextOf(item)) < 0;
                                  });
     }
     const int index = static_cast<int>(where - items_.begin());
-    const Item item = Stored(text, data);
+    const Slot item = Stored(text, data);
     if (observer_) observer_->BeforeInsert(index);
     items_.insert(items_.begin() + index, item);
     if (observer_) observer_->AfterInsert();
     return index;
 }
 
-void ListItems::Assign(std::vector<std::string_view> texts, std::shared_ptr<const void> owner) {
-    const std::size_t n = texts.size();
-    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error("too many list items");
-    std::vector<SortKey> order(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (texts[i].size() > std::numeric_limits<std::uint32_t>::max())
-            throw std::length_error("list item text too long");
-        order[i] = SortKey{PrefixKey(texts[i]), static_cast<std::uint32_t>(i)};
-    }
+void ListItems::Assign(Bulk texts, std::shared_ptr<const void> owner) {
+    std::vector<Slot> items = std::move(texts.items_);
     if (sorted_) {
-        // Integers decide almost every comparison; texts that share their first eight
+        std::vector<Slot> sorted = std::move(texts.keys_);
+        // Integers decide almost every comparison; texts that share their first twelve
         // folded bytes are compared from there on, and equal texts keep their order, as
         // adding one by one would.
-        std::sort(order.begin(), order.end(), [&texts](const SortKey& a, const SortKey& b) {
-            if (a.prefix != b.prefix) return a.prefix < b.prefix;
-            const std::string_view x = texts[a.index];
-            const std::string_view y = texts[b.index];
-            const std::size_t same = std::min({kKeyBytes, x.size(), y.size()});
+        auto less = [&items](const Slot& a, const Slot& b) {
+            if (a.word != b.word) return a.word < b.word;
+            if (a.size != b.size) return a.size < b.size;
+            const std::string_view x = TextOf(items[static_cast<std::size_t>(a.data)]);
+            const std::string_view y = TextOf(items[static_cast<std::size_t>(b.data)]);
+            const std::size_t same = std::min({kPrefixBytes, x.size(), y.size()});
             const int c = CompareIgnoringCase(x.substr(same), y.substr(same));
-            return c != 0 ? c < 0 : a.index < b.index;
-        });
+            return c != 0 ? c < 0 : a.data < b.data;
+        };
+        // A list saved by the program comes in its own order, with nothing to sort.
+        if (!std::is_sorted(sorted.begin(), sorted.end(), less)) {
+            std::sort(sorted.begin(), sorted.end(), less);
+            // Each key gives way to the item it stands for.
+            for (Slot& slot : sorted) slot = items[static_cast<std::size_t>(slot.data)];
+            items = std::move(sorted);
+        }
+    }
+    // Without an owner the texts are copied, so that they cannot go away under the list;
+    // the new store is filled before the old one goes, as the texts may lie in it.
+    TextStore store;
+    if (owner) {
+        store.Keep(std::move(owner));
+    } else {
+        for (Slot& item : items) item = ItemOf(store.Copy(TextOf(item)), item.data);
     }
     if (observer_) observer_->BeforeReset();
-    std::vector<Item>().swap(items_);
-    store_.Clear();
-    // Without an owner the texts are copied, so that they cannot go away under the list.
-    const bool copy = owner == nullptr;
-    store_.Keep(std::move(owner));
-    items_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::string_view text = texts[order[i].index];
-        if (copy) text = store_.Copy(text);
-        items_[i] = Item{text.data(), static_cast<std::uint32_t>(text.size()),
-                         static_cast<std::int32_t>(order[i].index)};
-    }
+    items_ = std::move(items);
+    store_ = std::move(store);
     if (observer_) observer_->AfterReset();
 }
 
 void ListItems::SetText(int index, std::string_view text) {
-    Item& item = items_[static_cast<std::size_t>(index)];
+    Slot& item = items_[static_cast<std::size_t>(index)];
     item = Stored(text, item.data);
     if (observer_) observer_->Changed(index);
 }
@@ -125,7 +144,7 @@ void ListItems::Remove(int index) {
 }
 
 void ListItems::Clear() {
-    Assign({}, nullptr);
+    Assign(Bulk(), nullptr);
 }
 
 }  // namespace tg
