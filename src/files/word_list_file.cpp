@@ -1,7 +1,5 @@
 #include "files/word_list_file.h"
 
-#include <cstring>
-
 #include "platform/memory.h"
 
 namespace tg {
@@ -9,17 +7,6 @@ namespace {
 
 bool IsFieldEnd(char c) {
     return c == ',' || c == '\r' || c == '\n';
-}
-
-std::size_t CountLineFeeds(std::string_view bytes) {
-    std::size_t count = 0;
-    const char* end = bytes.data() + bytes.size();
-    for (const char* p = bytes.data(); p < end; ++p) {
-        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (!p) break;
-        ++count;
-    }
-    return count;
 }
 
 }  // namespace
@@ -60,16 +47,18 @@ bool FieldReader::Next(std::string_view& field) {
 }
 
 ParsedWordList ParseWordList(std::string_view bytes) {
-    ParsedWordList result;
-    // Room for one pair a line, taken once instead of growing step by step: the editor's
-    // layout fills it, the one-field-a-line layout uses half, and the rest is never touched.
-    const std::size_t room = CountLineFeeds(bytes) + 1;
-    result.words.Reserve(room);
-    result.clues.reserve(room);
-    AdviseLargeBuffer(result.clues);
-    FieldReader reader(bytes);
+    // The pairs are counted first, so that each table is taken once, at its size: tables
+    // that grow step by step copy themselves and touch about twice the memory.
+    std::size_t pairs = 0;
     std::string_view word;
     std::string_view clue;
+    for (FieldReader counter(bytes); counter.Next(word) && counter.Next(clue);) ++pairs;
+    ParsedWordList result;
+    result.words.Reserve(pairs);
+    // Clue tables keep room for the ten entries past the last clue.
+    result.clues.reserve(pairs + 11);
+    AdviseLargeBuffer(result.clues);
+    FieldReader reader(bytes);
     while (!reader.AtEnd()) {
         if (!reader.Next(word) || !reader.Next(clue)) {
             result.error = 62;
