@@ -14,6 +14,10 @@ packages=(
     desktop-file-utils shared-mime-info
     # printed pages read back in the tests
     poppler-utils
+    # the benchmarks' big word lists are made from this dictionary
+    wamerican-insane
+    # bench/window_start.sh times the window's start on a virtual X server
+    xvfb xdotool
 )
 
 missing=()

@@ -31,6 +31,44 @@ void CheckSize(std::string_view text) {
         throw std::length_error("list item text too long");
 }
 
+// Orders slots holding sort keys: by their first folded byte, then within each group by the
+// second, each in one pass that moves every key straight to its group (in place), and
+// leaves the rest to std::sort within the groups, which are then a few hundred keys each.
+template <typename Slot, typename Less>
+void SortKeys(Slot* first, Slot* last, int shift, const Less& less) {
+    constexpr std::size_t kSmall = 1024;
+    if (static_cast<std::size_t>(last - first) < kSmall || shift < 48) {
+        std::sort(first, last, less);
+        return;
+    }
+    auto group = [shift](const Slot& slot) { return (slot.word >> shift) & 0xFF; };
+    std::array<std::size_t, 256> count{};
+    for (const Slot* p = first; p != last; ++p) ++count[group(*p)];
+    std::array<Slot*, 256> next;
+    std::array<Slot*, 256> end;
+    Slot* at = first;
+    for (std::size_t g = 0; g < 256; ++g) {
+        next[g] = at;
+        at += count[g];
+        end[g] = at;
+    }
+    for (std::size_t g = 0; g < 256; ++g) {
+        while (next[g] != end[g]) {
+            // Carries the key at the group's next free place to its own group, and the key
+            // found there on to its group, until one belongs here.
+            Slot moving = *next[g];
+            for (std::size_t to = group(moving); to != g; to = group(moving))
+                std::swap(moving, *next[to]++);
+            *next[g]++ = moving;
+        }
+    }
+    Slot* from = first;
+    for (std::size_t g = 0; g < 256; ++g) {
+        SortKeys(from, end[g], shift - 8, less);
+        from = end[g];
+    }
+}
+
 }  // namespace
 
 int CompareIgnoringCase(std::string_view a, std::string_view b) {
@@ -111,7 +149,7 @@ void ListItems::Assign(Bulk texts, std::shared_ptr<const void> owner) {
         };
         // A list saved by the program comes in its own order, with nothing to sort.
         if (!std::is_sorted(sorted.begin(), sorted.end(), less)) {
-            std::sort(sorted.begin(), sorted.end(), less);
+            SortKeys(sorted.data(), sorted.data() + sorted.size(), 56, less);
             // Each key gives way to the item it stands for.
             for (Slot& slot : sorted) slot = items[static_cast<std::size_t>(slot.data)];
             items = std::move(sorted);
