@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the main window's start under a virtual X server: an empty start against a start
 # that reopens a big word list named in tessagram.cfg, and the memory each holds once the
-# window is up. Needs a build (build/tessagram, build/bench/make_word_list), Xvfb and xdotool.
+# window is up. Needs a build (build/tessagram, build/bench/make_word_list), Xvfb and xdotool;
+# TESSAGRAM=path times another build of the program.
 #   bench/window_start.sh [PAIRS] [RUNS]
 # The list is made from the dictionary in a temporary folder and removed afterwards; it is
 # written twice: shuffled (one pair a line) and in the order the program saves it.
@@ -9,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 pairs="${1:-600000}"
 runs="${2:-5}"
-program="$root/build/tessagram"
+program="${TESSAGRAM:-$root/build/tessagram}"
 work="$(mktemp -d)"
 display=":$((100 + RANDOM % 800))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
