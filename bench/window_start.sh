@@ -12,12 +12,12 @@ pairs="${1:-600000}"
 runs="${2:-5}"
 program="${TESSAGRAM:-$root/build/tessagram}"
 work="$(mktemp -d)"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-sleep 1
+until [ -s "$work/display" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
 
 mkdir -p "$work/empty" "$work/shuffled" "$work/saved"
 "$root/build/bench/make_word_list" "$pairs" "$work/shuffled/list.tgl"
@@ -27,23 +27,33 @@ for order in shuffled saved; do
 done
 
 # One start in folder $1: milliseconds until the main window is visible, and its resident
-# set in kB half a second later.
+# set in kB half a second later. A start that could not reach the X server (which happens
+# now and then while xdotool polls it) is tried again.
 start() {
     cd "$1"
     local begin end pid rss
-    begin=$(date +%s%N)
-    "$program" 2>/dev/null &
-    pid=$!
-    until xdotool search --onlyvisible --name '^Tessagram$' >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
-        sleep 0.01
+    for _ in 1 2 3; do
+        begin=$(date +%s%N)
+        "$program" 2>"$work/stderr" &
+        pid=$!
+        until xdotool search --onlyvisible --name '^Tessagram$' >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.01
+        done
+        end=$(date +%s%N)
+        if kill -0 "$pid" 2>/dev/null; then
+            sleep 0.5
+            rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+            echo "$(((end - begin) / 1000000)) $rss"
+            return
+        fi
+        wait "$pid" 2>/dev/null || true
     done
-    end=$(date +%s%N)
-    sleep 0.5
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(((end - begin) / 1000000)) $rss"
+    echo "the program ended before its window showed:" >&2
+    cat "$work/stderr" >&2
+    exit 1
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }

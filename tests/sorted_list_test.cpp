@@ -44,15 +44,19 @@ TEST(SortedList, UnsortedListAppends) {
 
 TEST(SortedList, AssignEqualsAddingOneByOne) {
     std::mt19937 random(7);
-    const std::vector<std::string> pool = {
-        "a",          "A",         "ab",       "AB",
-        "Ab",         "b",         "B",        "\xe9t\xe9",
-        "\xc9T\xc9",  "z",         "",         "LONGWORDSA",
-        "longwordsb", "LONGWORDS", "LONGWORD", std::string("LONGWORD\0", 9)};
+    // Short texts from a few letters that fold together, NUL among them, so that many texts
+    // are equal or share long beginnings, and some run past the twelve bytes of a key.
+    const std::string letters("AaBb\xc9\xe9\0", 7);
+    std::vector<std::string> pool;
+    for (int i = 0; i < 400; ++i) {
+        std::string text(random() % 16, 'A');
+        for (char& c : text) c = letters[random() % letters.size()];
+        pool.push_back(text);
+    }
     std::vector<std::string_view> texts;
     ListItems::Bulk gathered;
     ListItems oneByOne(true);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         const std::string& text = pool[random() % pool.size()];
         texts.push_back(text);
         gathered.Add(text);
@@ -62,8 +66,8 @@ TEST(SortedList, AssignEqualsAddingOneByOne) {
     bulk.Assign(std::move(gathered), nullptr);
     ASSERT_EQ(bulk.Count(), oneByOne.Count());
     for (int i = 0; i < bulk.Count(); ++i) {
-        EXPECT_EQ(bulk.Text(i), oneByOne.Text(i)) << i;
-        EXPECT_EQ(bulk.ItemData(i), oneByOne.ItemData(i)) << i;
+        ASSERT_EQ(bulk.Text(i), oneByOne.Text(i)) << i;
+        ASSERT_EQ(bulk.ItemData(i), oneByOne.ItemData(i)) << i;
     }
     // Without an owner the list took copies of the texts.
     EXPECT_NE(bulk.Text(0).data(), texts[static_cast<std::size_t>(bulk.ItemData(0))].data());

@@ -31,13 +31,14 @@ void CheckSize(std::string_view text) {
         throw std::length_error("list item text too long");
 }
 
-// Orders slots holding sort keys: by their first folded byte, then within each group by the
-// second, each in one pass that moves every key straight to its group (in place), and
-// leaves the rest to std::sort within the groups, which are then a few hundred keys each.
+// Orders slots holding sort keys by their first eight folded bytes, one byte at a time: a
+// pass moves every key straight to the group of its byte, in place, and each group of more
+// than a few keys goes on by the next byte; small groups, and keys equal in all eight bytes,
+// are left to std::sort. Called with the shift of the first byte, 56.
 template <typename Slot, typename Less>
 void SortKeys(Slot* first, Slot* last, int shift, const Less& less) {
-    constexpr std::size_t kSmall = 1024;
-    if (static_cast<std::size_t>(last - first) < kSmall || shift < 48) {
+    constexpr std::size_t kSmall = 128;
+    if (static_cast<std::size_t>(last - first) < kSmall || shift < 0) {
         std::sort(first, last, less);
         return;
     }
