@@ -14,8 +14,10 @@ packages=(
     desktop-file-utils shared-mime-info
     # printed pages read back in the tests
     poppler-utils
-    # the real word list of the benchmarks (/usr/share/dict/american-english-insane)
+    # the benchmarks' big word lists are made from this dictionary
     wamerican-insane
+    # bench/window_start.sh times the window's start on a virtual X server
+    xvfb xdotool
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include <memory>
+
 namespace tg::test {
 namespace {
 
@@ -81,6 +83,32 @@ TEST_F(MainFormTest, ClueTableGrowsInStepsOfTenAndKeepsItsContents) {
     form.StoreClue(20, "again");  // never shrinks
     EXPECT_EQ(form.ListClues.size(), 31u);
     EXPECT_EQ(form.ListClues[24], "c24");
+}
+
+// A table filled at once has the size and the contents of one filled clue by clue.
+TEST_F(MainFormTest, ClueTableFilledAtOnceGrowsAsOneByOne) {
+    const std::pair<std::size_t, std::size_t> sizes[] = {{0, 11},  {1, 11},  {10, 11},
+                                                         {11, 21}, {20, 21}, {21, 31}};
+    for (const auto& [count, size] : sizes) {
+        auto owner = std::make_shared<std::vector<std::string>>();
+        std::vector<std::string_view> clues;
+        for (std::size_t i = 0; i < count; ++i) owner->push_back("c" + std::to_string(i));
+        for (const std::string& clue : *owner) clues.push_back(clue);
+        ClueTable atOnce;
+        atOnce.Assign(clues, owner);
+        ClueTable oneByOne;
+        oneByOne.Reset(11);
+        for (std::size_t i = 0; i < count; ++i) oneByOne.Store(i, clues[i]);
+        EXPECT_EQ(atOnce.size(), size) << count;
+        EXPECT_EQ(oneByOne.size(), size) << count;
+        for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(atOnce[i], oneByOne[i]) << i;
+        atOnce.Store(size - 1, "last");  // stored later: kept by the table itself
+        owner.reset();
+        EXPECT_EQ(atOnce[size - 1], "last");
+        if (count > 0) {
+            EXPECT_EQ(atOnce[count - 1], "c" + std::to_string(count - 1));
+        }
+    }
 }
 
 }  // namespace

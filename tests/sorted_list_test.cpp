@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "model/sorted_list.h"
@@ -43,22 +44,59 @@ TEST(SortedList, UnsortedListAppends) {
 
 TEST(SortedList, AssignEqualsAddingOneByOne) {
     std::mt19937 random(7);
-    const std::vector<std::string> pool = {"a", "A",         "ab",        "AB", "Ab", "b",
-                                           "B", "\xe9t\xe9", "\xc9T\xc9", "z",  ""};
-    std::vector<ListItems::Item> items;
+    // Short texts from a few letters that fold together, NUL among them, so that many texts
+    // are equal or share long beginnings, and some run past the twelve bytes of a key.
+    const std::string letters("AaBb\xc9\xe9\0", 7);
+    std::vector<std::string> pool;
+    for (int i = 0; i < 400; ++i) {
+        std::string text(random() % 16, 'A');
+        for (char& c : text) c = letters[random() % letters.size()];
+        pool.push_back(text);
+    }
+    std::vector<std::string_view> texts;
+    ListItems::Bulk gathered;
     ListItems oneByOne(true);
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         const std::string& text = pool[random() % pool.size()];
-        items.push_back({text, i});
+        texts.push_back(text);
+        gathered.Add(text);
         oneByOne.Add(text, i);
     }
     ListItems bulk(true);
-    bulk.Assign(items);
+    bulk.Assign(std::move(gathered), nullptr);
     ASSERT_EQ(bulk.Count(), oneByOne.Count());
     for (int i = 0; i < bulk.Count(); ++i) {
-        EXPECT_EQ(bulk.Text(i), oneByOne.Text(i)) << i;
-        EXPECT_EQ(bulk.ItemData(i), oneByOne.ItemData(i)) << i;
+        ASSERT_EQ(bulk.Text(i), oneByOne.Text(i)) << i;
+        ASSERT_EQ(bulk.ItemData(i), oneByOne.ItemData(i)) << i;
     }
+    // Without an owner the list took copies of the texts.
+    EXPECT_NE(bulk.Text(0).data(), texts[static_cast<std::size_t>(bulk.ItemData(0))].data());
+}
+
+TEST(SortedList, UnsortedAssignKeepsTheOrder) {
+    ListItems list(false);
+    auto owner = std::make_shared<std::string>("bca");
+    const std::string_view text = *owner;
+    ListItems::Bulk gathered;
+    for (std::size_t i = 0; i < text.size(); ++i) gathered.Add(text.substr(i, 1));
+    list.Assign(std::move(gathered), owner);
+    EXPECT_EQ(list.Text(0).data(), owner->data());  // kept where it was
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(list.ItemData(2), 2);
+}
+
+// Texts added to a copy never land on the texts the original adds, nor the other way round.
+TEST(SortedList, CopiesKeepTheirOwnTexts) {
+    ListItems original(false);
+    original.Add("first");
+    ListItems copy = original;
+    original.Add("original");
+    copy.Add("copy");
+    ListItems moved = std::move(original);
+    moved.Add("moved");
+    copy.SetText(0, "changed");
+    EXPECT_EQ(Texts(moved), (std::vector<std::string>{"first", "original", "moved"}));
+    EXPECT_EQ(Texts(copy), (std::vector<std::string>{"changed", "copy"}));
 }
 
 struct CountingObserver : ListItems::Observer {

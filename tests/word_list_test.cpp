@@ -21,6 +21,12 @@ std::vector<std::string> Fields(std::string_view bytes) {
     return fields;
 }
 
+std::vector<std::string_view> Words(const ListItems::Bulk& words) {
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < words.Count(); ++i) texts.push_back(words.Text(i));
+    return texts;
+}
+
 TEST(FieldReader, SplitsFields) {
     using V = std::vector<std::string>;
     const std::pair<std::string, V> cases[] = {
@@ -47,21 +53,20 @@ TEST(FieldReader, NothingLeftIsAnError) {
 TEST(ParseWordList, BothLayoutsGiveTheSamePairs) {
     const auto oneField = ParseWordList("\"CAT\"\r\n\"Pet, small\"\r\n\"DOG\"\r\n\"Barks\"\r\n");
     const auto onePair = ParseWordList("\"CAT\",\"Pet, small\"\r\n\"DOG\",\"Barks\"\r\n");
+    using V = std::vector<std::string_view>;
     for (const auto* parsed : {&oneField, &onePair}) {
         EXPECT_EQ(parsed->error, 0);
-        ASSERT_EQ(parsed->pairs.size(), 2u);
-        EXPECT_EQ(parsed->pairs[0].word, "CAT");
-        EXPECT_EQ(parsed->pairs[0].clue, "Pet, small");
-        EXPECT_EQ(parsed->pairs[1].clue, "Barks");
+        EXPECT_EQ(Words(parsed->words), (V{"CAT", "DOG"}));
+        EXPECT_EQ(parsed->clues, (V{"Pet, small", "Barks"}));
     }
 }
 
 TEST(ParseWordList, AWordWithoutClueFailsAndKeepsThePairsBefore) {
     const auto parsed = ParseWordList("\"CAT\",\"Pet\"\r\n\"DOG\"\r\n");
     EXPECT_EQ(parsed.error, 62);
-    ASSERT_EQ(parsed.pairs.size(), 1u);
-    EXPECT_EQ(parsed.pairs[0].word, "CAT");
-    EXPECT_EQ(ParseWordList("").pairs.size(), 0u);
+    EXPECT_EQ(Words(parsed.words), std::vector<std::string_view>{"CAT"});
+    EXPECT_EQ(parsed.clues, std::vector<std::string_view>{"Pet"});
+    EXPECT_EQ(ParseWordList("").words.Count(), 0u);
     EXPECT_EQ(ParseWordList("").error, 0);
 }
 
@@ -96,6 +101,89 @@ TEST_F(WordListFiles, ReadSortsTheWordsAndKeepsEachClue) {
     EXPECT_EQ(ClueOf(2), "Bird");
     EXPECT_EQ(form.ClueCount, 4);
     EXPECT_EQ(form.LblWordFile, "zoo.tgl");
+}
+
+// The read sorts all words at once; the list must come out exactly as adding the pairs one
+// by one would leave it: the same order, equal words in file order, the same ItemData.
+TEST_F(WordListFiles, AReadOrdersTheWordsAsAddingThemOneByOne) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;  // in file order
+        std::vector<int> order;          // file positions in list order, worked out by hand
+    };
+    // Forty words equal but for case: more than a sort handles by simple insertion, and all
+    // of them stay in file order.
+    std::vector<std::string> many;
+    std::vector<int> fileOrder;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back(i % 3 == 0 ? "Word" : i % 3 == 1 ? "WORD" : "word");
+        fileOrder.push_back(i);
+    }
+    const Case cases[] = {
+        {"equal words", {"CAT", "DOG", "CAT", "CAT"}, {0, 2, 3, 1}},
+        {"many equal words", many, fileOrder},
+        {"equal but for case", {"cat", "CAT", "Cat", "bat"}, {3, 0, 1, 2}},
+        // E-acute capital and small fold together; the multiplication sign, sharp s and the
+        // division sign have no other case; capital thorn folds to small thorn, the last.
+        {"accented capitals",
+         {"\xe9t\xe9", "ZOO", "\xc9T\xc9", "\xd7", "\xf7", "ETE", "\xdf", "\xde"},
+         {5, 1, 3, 6, 0, 2, 4, 7}},
+        {"longer than the key, differing at the end",
+         {"ABCDEFGHIJKZ", "abcdefghijka", "ABCDEFGHIJK", "ABCDEFGHIJKA", "ABCDEFGH"},
+         {4, 2, 1, 3, 0}},
+        {"NUL bytes against a shorter word", {"AB\0"s, "AB", "ab\0\0"s, "AB\0"s}, {1, 0, 3, 2}},
+        {"empty words", {"B", "", "A", "", "a"}, {1, 3, 2, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        for (std::size_t i = 0; i < c.words.size(); ++i)
+            bytes += '"' + c.words[i] + "\",\"clue " + std::to_string(i) + "\"\r\n";
+        UseList("awkward.tgl", bytes);
+        ASSERT_EQ(ReadWordList(form), ReadOutcome::kRead) << c.name;
+        ListItems oneByOne(true);
+        for (std::size_t i = 0; i < c.words.size(); ++i)
+            oneByOne.Add(c.words[i], static_cast<std::int32_t>(i));
+        ASSERT_EQ(form.List1.Count(), static_cast<int>(c.order.size())) << c.name;
+        for (int i = 0; i < form.List1.Count(); ++i) {
+            const int from = c.order[static_cast<std::size_t>(i)];
+            EXPECT_EQ(form.List1.ItemData(i), from) << c.name << " at " << i;
+            EXPECT_EQ(form.List1.Text(i), c.words[static_cast<std::size_t>(from)]) << c.name;
+            EXPECT_EQ(ClueOf(i), "clue " + std::to_string(from)) << c.name;
+            EXPECT_EQ(oneByOne.ItemData(i), form.List1.ItemData(i)) << c.name << " at " << i;
+            EXPECT_EQ(oneByOne.Text(i), form.List1.Text(i)) << c.name << " at " << i;
+        }
+    }
+}
+
+// The editor and the word search change the list and the clues after a read; every text,
+// old and new, stays readable, also in a copy, and a later read leaves the copy whole.
+TEST_F(WordListFiles, EditsAfterAReadKeepEveryText) {
+    UseList("zoo.tgl", "\"ZEBRA\",\"Striped\"\r\n\"ANT\",\"Small\"\r\n\"EMU\",\"Bird\"\r\n");
+    ReadWordList(form);
+    EXPECT_EQ(form.List1.Add("BEE", form.ClueCount), 1);
+    form.StoreClue(form.ClueCount++, "Buzzes");
+    form.List1.SetText(0, "ANTS");
+    form.StoreClue(form.List1.ItemData(0), "Small, many");
+    form.List1.Remove(2);  // EMU
+    ListItems copy = form.List1;
+    const ClueTable clues = form.ListClues;
+    form.List1.Add("YAK", 0);
+    copy.Add("GNU", 0);
+    EXPECT_EQ(Words(), (std::vector<std::string>{"ANTS", "BEE", "YAK", "ZEBRA"}));
+    EXPECT_EQ(ClueOf(0), "Small, many");
+    EXPECT_EQ(ClueOf(1), "Buzzes");
+    EXPECT_EQ(ClueOf(3), "Striped");
+
+    UseList("other.tgl", "\"OWL\",\"Hoots\"\r\n");
+    ReadWordList(form);
+    EXPECT_EQ(Words(), std::vector<std::string>{"OWL"});
+    std::vector<std::string> copied;
+    for (int i = 0; i < copy.Count(); ++i) copied.emplace_back(copy.Text(i));
+    EXPECT_EQ(copied, (std::vector<std::string>{"ANTS", "BEE", "GNU", "ZEBRA"}));
+    EXPECT_EQ(clues[0], "Striped");
+    EXPECT_EQ(clues[1], "Small, many");
+    EXPECT_EQ(clues[3], "Buzzes");
 }
 
 TEST_F(WordListFiles, ReadErrorsShowTheReaderMessage) {

@@ -1,5 +1,7 @@
 #include "files/word_list_commands.h"
 
+#include <exception>
+#include <memory>
 #include <utility>
 
 #include "files/file_errors.h"
@@ -10,27 +12,27 @@
 namespace tg {
 
 ReadOutcome ReadWordList(MainForm& form) {
-    std::string bytes;
-    if (const FileResult read = ReadWholeFile(form.WordListPath, bytes, kMaxWordListBytes); !read) {
+    // The file's text is read once and kept: the words and the clues point into it.
+    auto text = std::make_shared<std::string>();
+    if (const FileResult read = ReadWholeFile(form.WordListPath, *text, kMaxWordListBytes); !read) {
         // A file refused unread gets the message of a damaged file.
         ShowReaderMessage(form.dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
                           form.WordListPath);
         return ReadOutcome::kNotRead;
     }
-    ParsedWordList parsed = ParseWordList(bytes);
-    bytes.clear();
-    bytes.shrink_to_fit();
-    std::vector<ListItems::Item> items;
-    items.reserve(parsed.pairs.size());
-    form.ListClues.Reset(11);
-    form.ClueCount = 0;
-    for (WordPair& pair : parsed.pairs) {
-        items.push_back({std::move(pair.word), form.ClueCount});
-        form.StoreClue(form.ClueCount, pair.clue);
-        ++form.ClueCount;
+    ParsedWordList parsed;
+    try {
+        parsed = ParseWordList(*text);
+    } catch (const std::exception&) {
+        // A file of more pairs than memory holds is not read, and the list stays as it was.
+        ShowReaderMessage(form.dialogs, kPathFileAccessError, form.WordListPath);
+        return ReadOutcome::kNotRead;
     }
+    // Word i takes clue i: the ItemData of each word is its place in the file.
+    form.ClueCount = static_cast<int>(parsed.words.Count());
+    form.ListClues.Assign(std::move(parsed.clues), text);
     form.List1Index = -1;
-    form.List1.Assign(std::move(items));
+    form.List1.Assign(std::move(parsed.words), std::move(text));
     if (parsed.error != 0) {
         ShowReaderMessage(form.dialogs, parsed.error, form.WordListPath);
         return ReadOutcome::kCutShort;

@@ -1,5 +1,7 @@
 #include "files/word_list_file.h"
 
+#include "platform/memory.h"
+
 namespace tg {
 namespace {
 
@@ -16,13 +18,20 @@ void FieldReader::SkipDelimiter() {
 }
 
 bool FieldReader::Next(std::string& field) {
+    std::string_view view;
+    if (!Next(view)) return false;
+    field.assign(view);
+    return true;
+}
+
+bool FieldReader::Next(std::string_view& field) {
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
     if (AtEnd()) return false;
     if (bytes_[pos_] == '"') {
         const std::size_t start = pos_ + 1;
         std::size_t close = bytes_.find('"', start);
         if (close == std::string_view::npos) close = bytes_.size();
-        field.assign(bytes_.substr(start, close - start));
+        field = bytes_.substr(start, close - start);
         pos_ = close < bytes_.size() ? close + 1 : close;
         // Anything between the closing quote and the next comma or line end is dropped.
         while (pos_ < bytes_.size() && !IsFieldEnd(bytes_[pos_])) ++pos_;
@@ -31,23 +40,32 @@ bool FieldReader::Next(std::string& field) {
         while (pos_ < bytes_.size() && !IsFieldEnd(bytes_[pos_])) ++pos_;
         std::string_view text = bytes_.substr(start, pos_ - start);
         const auto last = text.find_last_not_of(' ');
-        field.assign(last == std::string_view::npos ? std::string_view{}
-                                                    : text.substr(0, last + 1));
+        field = last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
     }
     SkipDelimiter();
     return true;
 }
 
 ParsedWordList ParseWordList(std::string_view bytes) {
+    // The pairs are counted first, so that each table is taken once, at its size: tables
+    // that grow step by step copy themselves and touch about twice the memory.
+    std::size_t pairs = 0;
+    std::string_view word;
+    std::string_view clue;
+    for (FieldReader counter(bytes); counter.Next(word) && counter.Next(clue);) ++pairs;
     ParsedWordList result;
+    result.words.Reserve(pairs);
+    // Clue tables keep room for the ten entries past the last clue.
+    result.clues.reserve(pairs + 11);
+    AdviseLargeBuffer(result.clues);
     FieldReader reader(bytes);
     while (!reader.AtEnd()) {
-        WordPair pair;
-        if (!reader.Next(pair.word) || !reader.Next(pair.clue)) {
+        if (!reader.Next(word) || !reader.Next(clue)) {
             result.error = 62;
             break;
         }
-        result.pairs.push_back(std::move(pair));
+        result.words.Add(word);
+        result.clues.push_back(clue);
     }
     return result;
 }

@@ -20,7 +20,9 @@ class FieldReader {
   public:
     explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
     bool AtEnd() const { return pos_ >= bytes_.size(); }
-    // Reads the next field; false when nothing is left (input past end of file).
+    // Reads the next field, as a view into the bytes; false when nothing is left (input past
+    // end of file).
+    bool Next(std::string_view& field);
     bool Next(std::string& field);
 
   private:
@@ -29,14 +31,11 @@ class FieldReader {
     std::size_t pos_ = 0;
 };
 
-struct WordPair {
-    std::string word;
-    std::string clue;
-};
-
+// The pairs of a word list file, up to a failure, as views into the file's bytes.
 struct ParsedWordList {
-    std::vector<WordPair> pairs;  // the pairs read, up to a failure
-    int error = 0;                // 0, or 62 when the file ended inside a pair
+    ListItems::Bulk words;                // in file order
+    std::vector<std::string_view> clues;  // clue i belongs to word i
+    int error = 0;                        // 0, or 62 when the file ended inside a pair
 };
 
 ParsedWordList ParseWordList(std::string_view bytes);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "model/text_store.h"
 
 namespace tg {
 
@@ -15,15 +17,20 @@ class ClueTable {
     std::size_t size() const { return clues_.size(); }
     // The clue at index i; empty for an index the table does not hold.
     std::string_view operator[](std::size_t i) const {
-        return i < clues_.size() ? std::string_view(clues_[i]) : std::string_view();
+        return i < clues_.size() ? clues_[i] : std::string_view();
     }
     // Stores a clue at index n by the growth rule.
     void Store(std::size_t n, std::string_view clue);
     // Empties the table and gives it `entries` empty entries.
     void Reset(std::size_t entries);
+    // Empties the table and stores clue i at index i for every clue, as Reset(11) and then
+    // Store(i, clue i) in turn would. The clues stay where they are, in bytes that `owner`
+    // keeps alive (without an owner they are copied).
+    void Assign(std::vector<std::string_view> clues, std::shared_ptr<const void> owner);
 
   private:
-    std::vector<std::string> clues_;
+    std::vector<std::string_view> clues_;
+    TextStore store_;
 };
 
 }  // namespace tg

@@ -134,16 +134,16 @@ std::vector<int> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list, b
 
 void ShowWordsThatFit(MainForm& form, bool cleanOnly) {
     const std::vector<int> fits = FindWordsThatFit(form.puzzle, form.List1, cleanOnly);
-    std::vector<ListItems::Item> items;
-    items.reserve(fits.size());
+    ListItems::Bulk items;
+    items.Reserve(fits.size());
     form.FoundClues.Reset(2);
     for (const int j : fits) {
-        form.FoundClues.Store(items.size(),
+        form.FoundClues.Store(items.Count(),
                               form.ListClues[static_cast<std::size_t>(form.List1.ItemData(j))]);
-        items.push_back({std::string(TrimRight(form.List1.Text(j))), 0});
+        items.Add(TrimRight(form.List1.Text(j)));
     }
     form.List2Index = -1;
-    form.List2.Assign(std::move(items));
+    form.List2.Assign(std::move(items), nullptr);
     if (fits.empty()) form.dialogs.MessageBox(kNothingFitsMessage);
 }
 

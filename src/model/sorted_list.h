@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "model/text_store.h"
 
 namespace tg {
 
@@ -15,10 +17,33 @@ int CompareIgnoringCase(std::string_view a, std::string_view b);
 // A sorted list keeps its items in ascending order without regard to case; a new item lands
 // after the items equal to it. An unsorted list appends.
 class ListItems {
+    // One 16-byte record read two ways. As an item: the text's address and size, and its
+    // ItemData. While a bulk sort runs, as a sort key: the first twelve case-folded bytes of
+    // the text, most significant first and padded with zeros, and the text's place among
+    // the texts. Sorting the keys and then overwriting each key with its item, in place,
+    // needs no third array.
+    struct Slot {
+        std::uint64_t word;  // the text's address, or key bytes 0 to 7
+        std::uint32_t size;  // the text's size, or key bytes 8 to 11
+        std::int32_t data;   // ItemData, or the place
+    };
+    static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t));
+
   public:
-    struct Item {
-        std::string text;
-        std::int32_t data = 0;
+    // Texts gathered for Assign, in order; each gets its sort key as it comes in, while its
+    // bytes are at hand.
+    class Bulk {
+      public:
+        void Reserve(std::size_t count);
+        // Adds a text; its ItemData will be the number of texts added before it.
+        void Add(std::string_view text);
+        std::size_t Count() const { return items_.size(); }
+        std::string_view Text(std::size_t i) const { return TextOf(items_[i]); }
+
+      private:
+        friend class ListItems;
+        std::vector<Slot> items_;
+        std::vector<Slot> keys_;
     };
 
     // Told of every change, so that a view can follow.
@@ -37,7 +62,9 @@ class ListItems {
 
     bool sorted() const { return sorted_; }
     int Count() const { return static_cast<int>(items_.size()); }
-    std::string_view Text(int index) const { return items_[static_cast<std::size_t>(index)].text; }
+    std::string_view Text(int index) const {
+        return TextOf(items_[static_cast<std::size_t>(index)]);
+    }
     std::int32_t ItemData(int index) const { return items_[static_cast<std::size_t>(index)].data; }
     void SetItemData(int index, std::int32_t data) {
         items_[static_cast<std::size_t>(index)].data = data;
@@ -47,22 +74,31 @@ class ListItems {
     int Add(std::string_view text, std::int32_t data = 0);
     // Changes the text of an item in place; the list is not sorted again.
     void SetText(int index, std::string_view text);
-    // Replaces all items at once; a sorted list orders them exactly as adding them one by
-    // one in this order would, in O(n log n).
-    void Assign(std::vector<Item> items);
-    // Puts an item at the given position whatever the order around it, and replaces all
-    // items keeping the order given: two lists whose order an in-place change has broken
-    // are kept alike item for item this way.
+    // Puts an item at the given position whatever the order around it.
     void Insert(int index, std::string_view text, std::int32_t data);
-    void AssignInOrder(std::vector<Item> items);
+    // Replaces all items at once by the gathered texts. The texts stay where they are, in
+    // bytes that `owner` keeps alive (without an owner they are copied). A sorted list
+    // orders them exactly as adding them one by one in their order would.
+    void Assign(Bulk texts, std::shared_ptr<const void> owner);
+    // The same, keeping the gathered order: two lists whose order an in-place change has
+    // broken are kept alike item for item this way, with Insert.
+    void AssignInOrder(Bulk texts, std::shared_ptr<const void> owner);
     void Remove(int index);
     void Clear();
 
     void SetObserver(Observer* observer) { observer_ = observer; }
 
   private:
+    static std::string_view TextOf(const Slot& item) {
+        return {reinterpret_cast<const char*>(static_cast<std::uintptr_t>(item.word)), item.size};
+    }
+    static Slot ItemOf(std::string_view text, std::int32_t data);
+    Slot Stored(std::string_view text, std::int32_t data);
+    void Replace(std::vector<Slot> items, std::shared_ptr<const void> owner);
+
     bool sorted_;
-    std::vector<Item> items_;
+    std::vector<Slot> items_;
+    TextStore store_;
     Observer* observer_ = nullptr;
 };
 

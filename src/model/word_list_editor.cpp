@@ -1,5 +1,7 @@
 #include "model/word_list_editor.h"
 
+#include <algorithm>
+
 #include "model/key_filter.h"
 #include "model/puzzle.h"
 
@@ -31,45 +33,54 @@ WordListEditor::~WordListEditor() {
 }
 
 void WordListEditor::FillFromFile(std::vector<std::string> words, std::vector<std::string> clues) {
-    std::vector<ListItems::Item> wordItems;
-    std::vector<ListItems::Item> clueItems;
-    wordItems.reserve(words.size());
-    clueItems.reserve(words.size());
-    for (std::size_t i = 0; i < words.size() && i < clues.size(); ++i) {
-        for (char& c : words[i]) c = UpperCase(c);
-        for (char& c : clues[i]) c = UpperCase(c);
-        wordItems.push_back({std::move(words[i]), static_cast<std::int32_t>(i)});
-        clueItems.push_back({std::move(clues[i]), 0});
-    }
-    List1Index = -1;
-    List1.Assign(std::move(wordItems));
-    List2.Assign(std::move(clueItems));
+    words.resize(std::min(words.size(), clues.size()));
+    for (std::string& word : words)
+        for (char& c : word) c = UpperCase(c);
+    for (std::string& clue : clues)
+        for (char& c : clue) c = UpperCase(c);
+    Fill(words, clues, false);
     unwritten_ = false;
     if (!InStepWithMainList()) FillFromMainList();
 }
 
 void WordListEditor::FillFromMainList() {
     const ListItems& main = form.List1;
-    std::vector<ListItems::Item> wordItems;
-    std::vector<ListItems::Item> clueItems;
-    wordItems.reserve(static_cast<std::size_t>(main.Count()));
-    clueItems.reserve(static_cast<std::size_t>(main.Count()));
+    std::vector<std::string> words;
+    std::vector<std::string> clues;
+    words.reserve(static_cast<std::size_t>(main.Count()));
+    clues.reserve(static_cast<std::size_t>(main.Count()));
     // With a word list file open the editor shows capitals, as when it reads the file.
     const bool capitals = !form.WordListPath.empty();
     for (int i = 0; i < main.Count(); ++i) {
-        std::string word(main.Text(i));
-        std::string clue(form.ListClues[static_cast<std::size_t>(main.ItemData(i))]);
+        words.emplace_back(main.Text(i));
+        clues.emplace_back(form.ListClues[static_cast<std::size_t>(main.ItemData(i))]);
         if (capitals) {
-            for (char& c : word) c = UpperCase(c);
-            for (char& c : clue) c = UpperCase(c);
+            for (char& c : words.back()) c = UpperCase(c);
+            for (char& c : clues.back()) c = UpperCase(c);
         }
-        wordItems.push_back({std::move(word), i});
-        clueItems.push_back({std::move(clue), 0});
+    }
+    // The main list's order may have been broken by an in-place change: kept as it stands.
+    Fill(words, clues, true);
+}
+
+void WordListEditor::Fill(const std::vector<std::string>& words,
+                          const std::vector<std::string>& clues, bool inOrder) {
+    // Word i takes ItemData i, the index of its clue in List2; the lists copy the texts.
+    ListItems::Bulk wordItems;
+    ListItems::Bulk clueItems;
+    wordItems.Reserve(words.size());
+    clueItems.Reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        wordItems.Add(words[i]);
+        clueItems.Add(clues[i]);
     }
     List1Index = -1;
-    // The main list's order may have been broken by an in-place change: kept as it stands.
-    List1.AssignInOrder(std::move(wordItems));
-    List2.Assign(std::move(clueItems));
+    if (inOrder) {
+        List1.AssignInOrder(std::move(wordItems), nullptr);
+    } else {
+        List1.Assign(std::move(wordItems), nullptr);
+    }
+    List2.Assign(std::move(clueItems), nullptr);
 }
 
 void WordListEditor::FinishOpening() {

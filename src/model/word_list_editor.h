@@ -76,6 +76,8 @@ class WordListEditor {
     bool InStepWithMainList() const;
 
   private:
+    void Fill(const std::vector<std::string>& words, const std::vector<std::string>& clues,
+              bool inOrder);
     void MainListReplaced();
 
     bool unwritten_ = false;

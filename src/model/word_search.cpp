@@ -29,16 +29,16 @@ class Results {
         clues.reserve(found_.size());
         for (const auto& [j, length] : found_)
             clues.push_back(form_.ListClues[static_cast<std::size_t>(list.ItemData(j))]);
-        std::vector<ListItems::Item> words;
-        words.reserve(found_.size());
+        ListItems::Bulk words;
+        words.Reserve(found_.size());
         form_.FoundClues.Reset(2);
         for (std::size_t n = 0; n < found_.size(); ++n) {
             form_.FoundClues.Store(n, clues[n]);
             const auto [j, length] = found_[n];
-            words.push_back({std::string(list.Text(j).substr(0, length)), 0});
+            words.Add(list.Text(j).substr(0, length));
         }
         form_.List2Index = -1;
-        form_.List2.Assign(std::move(words));
+        form_.List2.Assign(std::move(words), nullptr);
     }
 
   private:

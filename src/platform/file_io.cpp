@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/memory.h"
+
 namespace tg {
 namespace {
 
@@ -109,7 +111,10 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_
     if (S_ISDIR(st.st_mode)) return Failure(EISDIR, path);
     const FileResult refused{kRefusedFile, "not a file of this kind"};
     if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return refused;
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        AdviseLargeBuffer(bytes.data(), bytes.capacity());
+    }
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(file.fd, buffer, sizeof buffer);

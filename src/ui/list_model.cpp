@@ -15,6 +15,11 @@ int ListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : items_.Count();
 }
 
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= items_.Count()) return {};
+    return createIndex(row, column);
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= items_.Count()) return {};
     const std::string_view text = items_.Text(index.row());

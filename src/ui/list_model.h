@@ -14,6 +14,9 @@ class ListModel : public QAbstractListModel, public ListItems::Observer {
     ~ListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The view lays out every row at each reset: an index costs one comparison here.
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     void BeforeReset() override { beginResetModel(); }

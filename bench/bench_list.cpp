@@ -1,0 +1,90 @@
+#include "bench_list.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace tg::bench {
+namespace {
+
+struct Pair {
+    std::string word;
+    std::string clue;
+};
+
+bool LettersOnly(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return s;
+}
+
+std::vector<Pair> MakePairs(std::size_t count) {
+    std::mt19937 random(20240601);
+    std::set<std::string> unique;
+    std::vector<std::string> clueWords;
+    std::ifstream dictionary(kDictionary);
+    for (std::string line; std::getline(dictionary, line);) {
+        if (!LettersOnly(line)) continue;
+        unique.insert(Upper(line));
+        if (line.size() <= 12) clueWords.push_back(Lower(line));
+    }
+    if (clueWords.empty()) clueWords = {"a", "bird", "of", "the", "small", "river", "old"};
+    std::vector<std::string> words(unique.begin(), unique.end());
+    std::shuffle(words.begin(), words.end(), random);
+    if (words.size() > count) words.resize(count);
+    // Made-up words of 3 to 14 letters where the dictionary runs short.
+    while (words.size() < count) {
+        std::string word(3 + random() % 12, 'A');
+        for (char& c : word) c = static_cast<char>('A' + random() % 26);
+        if (unique.insert(word).second) words.push_back(word);
+    }
+    std::shuffle(words.begin(), words.end(), random);
+    std::vector<Pair> pairs;
+    pairs.reserve(count);
+    for (std::string& word : words) {
+        const std::size_t length = 10 + random() % 51;
+        std::string clue;
+        while (clue.size() < length) {
+            if (!clue.empty()) clue += ' ';
+            clue += clueWords[random() % clueWords.size()];
+        }
+        clue.resize(length);
+        if (clue.back() == ' ') clue.back() = 'x';
+        pairs.push_back({std::move(word), std::move(clue)});
+    }
+    return pairs;
+}
+
+}  // namespace
+
+std::string MakeBenchWordList(std::size_t pairs) {
+    std::string out;
+    for (const Pair& p : MakePairs(pairs)) out += '"' + p.word + "\",\"" + p.clue + "\"\r\n";
+    return out;
+}
+
+std::string MakeSortedBenchWordList(std::size_t pairs) {
+    std::vector<Pair> sorted = MakePairs(pairs);
+    // The words are distinct capitals, so plain order is the list's order.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Pair& a, const Pair& b) { return a.word < b.word; });
+    std::string out;
+    for (const Pair& p : sorted) out += '"' + p.word + "\"\r\n\"" + p.clue + "\"\r\n";
+    return out;
+}
+
+}  // namespace tg::bench
