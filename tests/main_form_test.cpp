@@ -111,5 +111,32 @@ TEST_F(MainFormTest, ClueTableFilledAtOnceGrowsAsOneByOne) {
     }
 }
 
+// Found words share their texts with the word list: they stay as they were when the list
+// is changed or replaced afterwards.
+TEST_F(MainFormTest, FoundWordsOutliveChangesOfTheWordList) {
+    auto file = std::make_shared<std::string>("CATS  DOGSBarksMeows");
+    const std::string_view text(*file);
+    ListItems::Bulk words;
+    words.Add(text.substr(0, 6));  // CATS with two blanks
+    words.Add(text.substr(6, 4));
+    form.List1.Assign(std::move(words), file);
+    form.ListClues.Assign({text.substr(15, 5), text.substr(10, 5)}, file);
+    file.reset();
+    form.ShowFound({{1, 4}, {0, 4}});
+    form.List1.SetText(0, "CATTLE");
+    form.StoreClue(1, "Purrs");
+    form.List1.Clear();
+    form.ListClues.Reset(11);
+    ASSERT_EQ(form.List2.Count(), 2);
+    EXPECT_EQ(form.List2.Text(0), "DOGS");
+    EXPECT_EQ(form.List2.Text(1), "CATS");
+    EXPECT_EQ(form.FoundClues[0], "Barks");
+    EXPECT_EQ(form.FoundClues[1], "Meows");
+    EXPECT_EQ(form.FoundClues.size(), 11u);
+    form.ShowFound({});
+    EXPECT_EQ(form.List2.Count(), 0);
+    EXPECT_EQ(form.FoundClues.size(), 2u);  // emptied: two empty entries
+}
+
 }  // namespace
 }  // namespace tg::test

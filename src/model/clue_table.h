@@ -28,6 +28,9 @@ class ClueTable {
     // keeps alive (without an owner they are copied).
     void Assign(std::vector<std::string_view> clues, std::shared_ptr<const void> owner);
 
+    // Keeps the clues alive for as long as it is held (see ListItems::TextOwner).
+    std::shared_ptr<const void> TextOwner() const { return store_.Share(); }
+
   private:
     std::vector<std::string_view> clues_;
     TextStore store_;

@@ -134,16 +134,10 @@ std::vector<int> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list, b
 
 void ShowWordsThatFit(MainForm& form, bool cleanOnly) {
     const std::vector<int> fits = FindWordsThatFit(form.puzzle, form.List1, cleanOnly);
-    ListItems::Bulk items;
-    items.Reserve(fits.size());
-    form.FoundClues.Reset(2);
-    for (const int j : fits) {
-        form.FoundClues.Store(items.Count(),
-                              form.ListClues[static_cast<std::size_t>(form.List1.ItemData(j))]);
-        items.Add(TrimRight(form.List1.Text(j)));
-    }
-    form.List2Index = -1;
-    form.List2.Assign(std::move(items), nullptr);
+    std::vector<FoundWord> found;
+    found.reserve(fits.size());
+    for (const int j : fits) found.push_back({j, TrimRight(form.List1.Text(j)).size()});
+    form.ShowFound(found);
     if (fits.empty()) form.dialogs.MessageBox(kNothingFitsMessage);
 }
 

@@ -225,6 +225,26 @@ bool MainForm::RemoveWordAtCursor() {
     return true;
 }
 
+void MainForm::ShowFound(const std::vector<FoundWord>& found) {
+    ListItems::Bulk words;
+    words.Reserve(found.size());
+    std::vector<std::string_view> clues;
+    clues.reserve(found.size());
+    for (const FoundWord& f : found) {
+        words.Add(List1.Text(f.item).substr(0, f.length));
+        clues.push_back(ListClues[static_cast<std::size_t>(List1.ItemData(f.item))]);
+    }
+    // Emptied, FoundClues holds two empty entries; storing clue n at n then grows it in
+    // steps of ten, as Assign does.
+    if (clues.empty()) {
+        FoundClues.Reset(2);
+    } else {
+        FoundClues.Assign(std::move(clues), ListClues.TextOwner());
+    }
+    List2Index = -1;
+    List2.Assign(std::move(words), List1.TextOwner());
+}
+
 void MainForm::ShowWordFileTitle() {
     LblWordFile = FileNameToLatin1(WordFileTitle);
 }

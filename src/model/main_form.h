@@ -15,6 +15,12 @@ namespace tg {
 
 inline constexpr const char* kPuzzleFullMessage = "The puzzle is full: it holds 149 words.";
 
+// An item of the word list found by a search, as its first `length` characters.
+struct FoundWord {
+    int item;
+    std::size_t length;
+};
+
 // The main window's state and the rules of its commands, without any widget. The window
 // turns widget events into calls of the handlers below and shows the state afterwards.
 // Texts of words, clues and the puzzle name are Latin-1 bytes.
@@ -104,6 +110,10 @@ class MainForm {
     void DeleteWord();
     // Deletes the word at the cursor, recording nothing; true when there was one.
     bool RemoveWordAtCursor();
+
+    // Shows found words in List2 and their clues in FoundClues, by position. The texts are
+    // shared with List1 and ListClues, not copied.
+    void ShowFound(const std::vector<FoundWord>& found);
 
     // lblwordfile shows the title of the word list's file as Latin-1 text.
     void ShowWordFileTitle();

@@ -86,6 +86,10 @@ class ListItems {
     void Remove(int index);
     void Clear();
 
+    // Keeps the texts of the items alive for as long as it is held, so that another list can
+    // take views of them without copying.
+    std::shared_ptr<const void> TextOwner() const { return store_.Share(); }
+
     void SetObserver(Observer* observer) { observer_ = observer; }
 
   private:

@@ -38,6 +38,11 @@ TextStore& TextStore::operator=(TextStore&& other) noexcept {
     return *this;
 }
 
+std::shared_ptr<const void> TextStore::Share() const {
+    // A copy shares the blocks and never writes into them.
+    return std::make_shared<const TextStore>(*this);
+}
+
 void TextStore::Keep(std::shared_ptr<const void> owner) {
     if (owner) blocks_.push_back(std::move(owner));
 }

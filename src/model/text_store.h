@@ -22,6 +22,9 @@ class TextStore {
 
     // Keeps `owner`, and with it the bytes it holds, alive as long as this store.
     void Keep(std::shared_ptr<const void> owner);
+    // Something that keeps every block of this store alive, for views handed to another
+    // list or table that should not copy the texts.
+    std::shared_ptr<const void> Share() const;
     // Copies the text into the arena.
     std::string_view Copy(std::string_view text);
     // Lets go of every block; all views handed out become invalid.

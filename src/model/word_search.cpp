@@ -14,38 +14,6 @@ bool IsCapital(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-// The found words and their clues. The scan notes the items found; then FoundClues is
-// emptied (two empty entries) and takes the clue of found word n at n, and List2 is filled
-// once, so that a view showing it is reset once rather than told of every word. The clues
-// are looked up all together before any is copied, so that the look-ups overlap in memory.
-class Results {
-  public:
-    explicit Results(MainForm& form) : form_(form) {}
-    // Item j of the main list is found, as its first `length` characters.
-    void Add(int j, std::size_t length) { found_.push_back({j, length}); }
-    void Show() {
-        const ListItems& list = form_.List1;
-        std::vector<std::string_view> clues;
-        clues.reserve(found_.size());
-        for (const auto& [j, length] : found_)
-            clues.push_back(form_.ListClues[static_cast<std::size_t>(list.ItemData(j))]);
-        ListItems::Bulk words;
-        words.Reserve(found_.size());
-        form_.FoundClues.Reset(2);
-        for (std::size_t n = 0; n < found_.size(); ++n) {
-            form_.FoundClues.Store(n, clues[n]);
-            const auto [j, length] = found_[n];
-            words.Add(list.Text(j).substr(0, length));
-        }
-        form_.List2Index = -1;
-        form_.List2.Assign(std::move(words), nullptr);
-    }
-
-  private:
-    MainForm& form_;
-    std::vector<std::pair<int, std::size_t>> found_;
-};
-
 }  // namespace
 
 bool KeyTypesNothing(int keyCode) {
@@ -180,7 +148,7 @@ void WordSearch::LetterSearch() {
     // An ending of other than one character is the last character of no word.
     const bool endingOk = TxtLast.size() == 1;
     const char ending = endingOk ? TxtLast[0] : '\0';
-    Results results(form);
+    std::vector<FoundWord> found;
     const ListItems& list = form.List1;
     const int count = list.Count();
     for (int j = 0; j < count; ++j) {
@@ -204,9 +172,9 @@ void WordSearch::LetterSearch() {
         }
         if (!fits) continue;
         if (endingGiven && (!endingOk || size == 0 || text[size - 1] != ending)) continue;
-        results.Add(j, size);
+        found.push_back({j, size});
     }
-    results.Show();
+    form.ShowFound(found);
 }
 
 // Words are taken as they stand, blanks at their end included. A chosen length of 20
@@ -217,25 +185,25 @@ void WordSearch::SearchByEnding() {
     // An ending of other than one character is the last character of no word.
     const bool endingOk = TxtLast.size() == 1;
     const char ending = endingOk ? TxtLast[0] : '\0';
-    Results results(form);
+    std::vector<FoundWord> found;
     const ListItems& list = form.List1;
     const int count = endingOk ? list.Count() : 0;
     for (int j = 0; j < count; ++j) {
         const std::string_view w = list.Text(j);
         if (lengthCounts && w.size() != searchLength) continue;
-        if (!w.empty() && w.back() == ending) results.Add(j, w.size());
+        if (!w.empty() && w.back() == ending) found.push_back({j, w.size()});
     }
-    results.Show();
+    form.ShowFound(found);
 }
 
 void WordSearch::SearchByLength() {
     const std::size_t searchLength = static_cast<std::size_t>(SearchLength);
-    Results results(form);
+    std::vector<FoundWord> found;
     const ListItems& list = form.List1;
     const int count = list.Count();
     for (int j = 0; j < count; ++j)
-        if (list.Text(j).size() == searchLength) results.Add(j, searchLength);
-    results.Show();
+        if (list.Text(j).size() == searchLength) found.push_back({j, searchLength});
+    form.ShowFound(found);
 }
 
 }  // namespace tg
