@@ -55,19 +55,25 @@ TEST(SortedList, AssignEqualsAddingOneByOne) {
     }
     std::vector<std::string_view> texts;
     ListItems::Bulk gathered;
+    ListItems::Bulk gatheredWithoutKeys(false);  // keys are made when the list sorts
     ListItems oneByOne(true);
     for (int i = 0; i < 5000; ++i) {
         const std::string& text = pool[random() % pool.size()];
         texts.push_back(text);
         gathered.Add(text);
+        gatheredWithoutKeys.Add(text);
         oneByOne.Add(text, i);
     }
     ListItems bulk(true);
     bulk.Assign(std::move(gathered), nullptr);
+    ListItems bulkWithoutKeys(true);
+    bulkWithoutKeys.Assign(std::move(gatheredWithoutKeys), nullptr);
     ASSERT_EQ(bulk.Count(), oneByOne.Count());
+    ASSERT_EQ(bulkWithoutKeys.Count(), oneByOne.Count());
     for (int i = 0; i < bulk.Count(); ++i) {
         ASSERT_EQ(bulk.Text(i), oneByOne.Text(i)) << i;
         ASSERT_EQ(bulk.ItemData(i), oneByOne.ItemData(i)) << i;
+        ASSERT_EQ(bulkWithoutKeys.ItemData(i), oneByOne.ItemData(i)) << i;
     }
     // Without an owner the list took copies of the texts.
     EXPECT_NE(bulk.Text(0).data(), texts[static_cast<std::size_t>(bulk.ItemData(0))].data());

@@ -226,7 +226,7 @@ bool MainForm::RemoveWordAtCursor() {
 }
 
 void MainForm::ShowFound(const std::vector<FoundWord>& found) {
-    ListItems::Bulk words;
+    ListItems::Bulk words(List2.sorted());
     words.Reserve(found.size());
     std::vector<std::string_view> clues;
     clues.reserve(found.size());

@@ -85,8 +85,9 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
 
 void ListItems::Bulk::Reserve(std::size_t count) {
     items_.reserve(count);
-    keys_.reserve(count);
     AdviseLargeBuffer(items_);
+    if (!keyed_) return;
+    keys_.reserve(count);
     AdviseLargeBuffer(keys_);
 }
 
@@ -94,6 +95,11 @@ void ListItems::Bulk::Add(std::string_view text) {
     if (items_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("too many list items");
     const auto index = static_cast<std::int32_t>(items_.size());
+    items_.push_back(ItemOf(text, index));
+    if (keyed_) AddKey(text, index);
+}
+
+void ListItems::Bulk::AddKey(std::string_view text, std::int32_t index) {
     unsigned char folded[kPrefixBytes] = {};
     const std::size_t n = std::min(text.size(), kPrefixBytes);
     for (std::size_t i = 0; i < n; ++i) folded[i] = kFold[static_cast<unsigned char>(text[i])];
@@ -101,7 +107,6 @@ void ListItems::Bulk::Add(std::string_view text) {
     for (std::size_t i = 0; i < 8; ++i) high = high << 8 | folded[i];
     std::uint32_t low = 0;
     for (std::size_t i = 8; i < kPrefixBytes; ++i) low = low << 8 | folded[i];
-    items_.push_back(ItemOf(text, index));
     keys_.push_back(Slot{high, low, index});
 }
 
@@ -135,6 +140,12 @@ int ListItems::Add(std::string_view text, std::int32_t data) {
 void ListItems::Assign(Bulk texts, std::shared_ptr<const void> owner) {
     std::vector<Slot> items = std::move(texts.items_);
     if (sorted_) {
+        // Texts gathered without keys get them now.
+        if (!texts.keyed_) {
+            texts.keys_.reserve(items.size());
+            for (std::size_t i = 0; i < items.size(); ++i)
+                texts.AddKey(TextOf(items[i]), static_cast<std::int32_t>(i));
+        }
         std::vector<Slot> sorted = std::move(texts.keys_);
         // Integers decide almost every comparison; texts that share their first twelve
         // folded bytes are compared from there on, and equal texts keep their order, as

@@ -30,10 +30,11 @@ class ListItems {
     static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t));
 
   public:
-    // Texts gathered for Assign, in order; each gets its sort key as it comes in, while its
-    // bytes are at hand.
+    // Texts gathered for Assign, in order. For a sorted list each text gets its sort key as
+    // it comes in, while its bytes are at hand; texts for an unsorted list need none.
     class Bulk {
       public:
+        explicit Bulk(bool forSortedList = true) : keyed_(forSortedList) {}
         void Reserve(std::size_t count);
         // Adds a text; its ItemData will be the number of texts added before it.
         void Add(std::string_view text);
@@ -42,6 +43,8 @@ class ListItems {
 
       private:
         friend class ListItems;
+        void AddKey(std::string_view text, std::int32_t index);
+        bool keyed_;
         std::vector<Slot> items_;
         std::vector<Slot> keys_;
     };

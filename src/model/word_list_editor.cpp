@@ -67,7 +67,7 @@ void WordListEditor::Fill(const std::vector<std::string>& words,
                           const std::vector<std::string>& clues, bool inOrder) {
     // Word i takes ItemData i, the index of its clue in List2; the lists copy the texts.
     ListItems::Bulk wordItems;
-    ListItems::Bulk clueItems;
+    ListItems::Bulk clueItems(List2.sorted());
     wordItems.Reserve(words.size());
     clueItems.Reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
