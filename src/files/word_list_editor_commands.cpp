@@ -1,5 +1,8 @@
 #include "files/word_list_editor_commands.h"
 
+#include <exception>
+#include <memory>
+
 #include "files/file_errors.h"
 #include "files/word_list_file.h"
 #include "platform/file_io.h"
@@ -17,26 +20,24 @@ void OpenWordListEditor(WordListEditor& editor) {
     if (form.WordListPath.empty() || editor.HoldsUnwrittenChanges()) {
         editor.FillFromMainList();
     } else {
-        std::string bytes;
-        if (!ReadWholeFile(form.WordListPath, bytes, kMaxWordListBytes)) {
+        auto text = std::make_shared<std::string>();
+        if (!ReadWholeFile(form.WordListPath, *text, kMaxWordListBytes)) {
             form.dialogs.MessageBox(EditorReadMessage(form.WordListPath));
             return;
         }
-        std::vector<std::string> words;
-        std::vector<std::string> clues;
-        FieldReader reader(bytes);
-        while (!reader.AtEnd()) {
-            std::string word;
-            std::string clue;
-            // A last word without its clue is dropped.
-            if (!reader.Next(word) || !reader.Next(clue)) {
-                form.dialogs.MessageBox(EditorReadMessage(form.WordListPath));
-                break;
-            }
-            words.push_back(std::move(word));
-            clues.push_back(std::move(clue));
+        // The editor shows words and clues in capitals: the whole text is changed at once,
+        // since quotes, commas and line ends have no capitals.
+        for (char& c : *text) c = UpperCase(c);
+        ParsedWordList parsed;
+        try {
+            parsed = ParseWordList(*text);
+        } catch (const std::exception&) {
+            form.dialogs.MessageBox(EditorReadMessage(form.WordListPath));
+            return;
         }
-        editor.FillFromFile(std::move(words), std::move(clues));
+        // A last word without its clue is dropped.
+        if (parsed.error != 0) form.dialogs.MessageBox(EditorReadMessage(form.WordListPath));
+        editor.FillFromFile(std::move(parsed.words), parsed.clues, std::move(text));
     }
     editor.FinishOpening();
 }

@@ -30,14 +30,6 @@ int CellColumn(int n) {
     return c == 0 ? kColumns : c;
 }
 
-char UpperCase(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
-    // Latin-1 small letters with a capital 32 below, except the division sign.
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
-    return c;
-}
-
 std::string Latin1ToUtf8(std::string_view text) {
     std::string out;
     for (const char c : text) {

@@ -74,7 +74,13 @@ inline bool HoldsLetter(char letter) {
     return letter >= 'A' && letter <= 'Z';
 }
 // Upper case of one Latin-1 character.
-char UpperCase(char c);
+inline char UpperCase(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
+    // Latin-1 small letters with a capital 32 below, except the division sign.
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
+    return c;
+}
 // Latin-1 text as UTF-8.
 std::string Latin1ToUtf8(std::string_view text);
 

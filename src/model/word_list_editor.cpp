@@ -32,55 +32,58 @@ WordListEditor::~WordListEditor() {
     form.WordListReplaced = [] {};
 }
 
-void WordListEditor::FillFromFile(std::vector<std::string> words, std::vector<std::string> clues) {
-    words.resize(std::min(words.size(), clues.size()));
-    for (std::string& word : words)
-        for (char& c : word) c = UpperCase(c);
-    for (std::string& clue : clues)
-        for (char& c : clue) c = UpperCase(c);
-    Fill(words, clues, false);
+void WordListEditor::FillFromFile(ListItems::Bulk words, const std::vector<std::string_view>& clues,
+                                  std::shared_ptr<const void> owner) {
+    // Word i takes ItemData i, the index of its clue in List2.
+    ListItems::Bulk clueItems(List2.sorted());
+    clueItems.Reserve(words.Count());
+    for (std::size_t i = 0; i < words.Count(); ++i) clueItems.Add(clues[i]);
+    List1Index = -1;
+    List1.Assign(std::move(words), owner);
+    List2.Assign(std::move(clueItems), std::move(owner));
     unwritten_ = false;
     if (!InStepWithMainList()) FillFromMainList();
 }
 
 void WordListEditor::FillFromMainList() {
     const ListItems& main = form.List1;
-    std::vector<std::string> words;
-    std::vector<std::string> clues;
-    words.reserve(static_cast<std::size_t>(main.Count()));
-    clues.reserve(static_cast<std::size_t>(main.Count()));
-    // With a word list file open the editor shows capitals, as when it reads the file.
-    const bool capitals = !form.WordListPath.empty();
-    for (int i = 0; i < main.Count(); ++i) {
-        words.emplace_back(main.Text(i));
-        clues.emplace_back(form.ListClues[static_cast<std::size_t>(main.ItemData(i))]);
-        if (capitals) {
-            for (char& c : words.back()) c = UpperCase(c);
-            for (char& c : clues.back()) c = UpperCase(c);
-        }
-    }
+    const auto count = static_cast<std::size_t>(main.Count());
+    auto clueOf = [&](int i) { return form.ListClues[static_cast<std::size_t>(main.ItemData(i))]; };
     // The main list's order may have been broken by an in-place change: kept as it stands.
-    Fill(words, clues, true);
-}
-
-void WordListEditor::Fill(const std::vector<std::string>& words,
-                          const std::vector<std::string>& clues, bool inOrder) {
-    // Word i takes ItemData i, the index of its clue in List2; the lists copy the texts.
-    ListItems::Bulk wordItems;
-    ListItems::Bulk clueItems(List2.sorted());
-    wordItems.Reserve(words.size());
-    clueItems.Reserve(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        wordItems.Add(words[i]);
-        clueItems.Add(clues[i]);
+    ListItems::Bulk words(false);
+    ListItems::Bulk clues(false);
+    words.Reserve(count);
+    clues.Reserve(count);
+    std::shared_ptr<const void> wordOwner = main.TextOwner();
+    std::shared_ptr<const void> clueOwner = form.ListClues.TextOwner();
+    if (form.WordListPath.empty()) {
+        // The texts are shared with the main list, unchanged.
+        for (int i = 0; i < main.Count(); ++i) {
+            words.Add(main.Text(i));
+            clues.Add(clueOf(i));
+        }
+    } else {
+        // With a word list file open the editor shows capitals, as when it reads the file:
+        // copies in one block, reserved whole so that the views into it stay put.
+        auto text = std::make_shared<std::string>();
+        std::size_t size = 0;
+        for (int i = 0; i < main.Count(); ++i) size += main.Text(i).size() + clueOf(i).size();
+        text->reserve(size);
+        auto capitals = [&text](std::string_view from) {
+            const std::size_t start = text->size();
+            for (char c : from) text->push_back(UpperCase(c));
+            return std::string_view(*text).substr(start);
+        };
+        for (int i = 0; i < main.Count(); ++i) {
+            words.Add(capitals(main.Text(i)));
+            clues.Add(capitals(clueOf(i)));
+        }
+        wordOwner = text;
+        clueOwner = std::move(text);
     }
     List1Index = -1;
-    if (inOrder) {
-        List1.AssignInOrder(std::move(wordItems), nullptr);
-    } else {
-        List1.Assign(std::move(wordItems), nullptr);
-    }
-    List2.Assign(std::move(clueItems), nullptr);
+    List1.AssignInOrder(std::move(words), std::move(wordOwner));
+    List2.AssignInOrder(std::move(clues), std::move(clueOwner));
 }
 
 void WordListEditor::FinishOpening() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,9 @@ class WordListEditor {
     // was changed by another program, or an in-place change broke the list's order) are
     // filled from the main list instead. From the main list: its words and clues at the same
     // positions, changed to capitals while a word list file is open and unchanged without.
-    void FillFromFile(std::vector<std::string> words, std::vector<std::string> clues);
+    // words and clues point into bytes that owner keeps alive, already in capitals.
+    void FillFromFile(ListItems::Bulk words, const std::vector<std::string_view>& clues,
+                      std::shared_ptr<const void> owner);
     void FillFromMainList();
     // The end of an opening: the caption names the file, nothing changed yet, empty boxes,
     // the window shown.
@@ -76,8 +79,6 @@ class WordListEditor {
     bool InStepWithMainList() const;
 
   private:
-    void Fill(const std::vector<std::string>& words, const std::vector<std::string>& clues,
-              bool inOrder);
     void MainListReplaced();
 
     bool unwritten_ = false;
