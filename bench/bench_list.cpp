@@ -32,26 +32,26 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::vector<Pair> MakePairs(std::size_t count) {
-    std::mt19937 random(20240601);
-    std::set<std::string> unique;
-    std::vector<std::string> clueWords;
-    std::ifstream dictionary(kDictionary);
-    for (std::string line; std::getline(dictionary, line);) {
-        if (!LettersOnly(line)) continue;
-        unique.insert(Upper(line));
-        if (line.size() <= 12) clueWords.push_back(Lower(line));
-    }
-    if (clueWords.empty()) clueWords = {"a", "bird", "of", "the", "small", "river", "old"};
-    std::vector<std::string> words(unique.begin(), unique.end());
-    std::shuffle(words.begin(), words.end(), random);
-    if (words.size() > count) words.resize(count);
-    // Made-up words of 3 to 14 letters where the dictionary runs short.
+// Made-up words of 3 to 14 letters that `unique` does not hold yet, added to both.
+void AddMadeUpWords(std::vector<std::string>& words, std::set<std::string>& unique,
+                    std::size_t count, std::mt19937& random) {
     while (words.size() < count) {
         std::string word(3 + random() % 12, 'A');
         for (char& c : word) c = static_cast<char>('A' + random() % 26);
         if (unique.insert(word).second) words.push_back(word);
     }
+}
+
+std::vector<Pair> MakePairs(std::size_t count) {
+    std::mt19937 random(20240601);
+    std::vector<std::string> words = DictionaryWords();
+    std::set<std::string> unique(words.begin(), words.end());
+    std::vector<std::string> clueWords;
+    for (const std::string& word : words)
+        if (word.size() <= 12) clueWords.push_back(Lower(word));
+    std::shuffle(words.begin(), words.end(), random);
+    if (words.size() > count) words.resize(count);
+    AddMadeUpWords(words, unique, count, random);
     std::shuffle(words.begin(), words.end(), random);
     std::vector<Pair> pairs;
     pairs.reserve(count);
@@ -70,6 +70,23 @@ std::vector<Pair> MakePairs(std::size_t count) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& DictionaryWords() {
+    static const std::vector<std::string> words = [] {
+        std::set<std::string> unique;
+        std::ifstream dictionary(kDictionary);
+        for (std::string line; std::getline(dictionary, line);)
+            if (LettersOnly(line)) unique.insert(Upper(line));
+        std::vector<std::string> out(unique.begin(), unique.end());
+        if (out.empty()) {
+            std::mt19937 random(12345);
+            AddMadeUpWords(out, unique, 490000, random);
+            std::sort(out.begin(), out.end());
+        }
+        return out;
+    }();
+    return words;
+}
 
 std::string MakeBenchWordList(std::size_t pairs) {
     std::string out;

@@ -4,22 +4,20 @@
 // std::vector of the words that tests the length and the fixed letters only.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <random>
+#include <cstddef>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench_list.h"
 #include "files/word_list_commands.h"
 #include "model/fit_finder.h"
 #include "platform/file_io.h"
+#include "platform/null_surface.h"
 
 namespace {
-
-constexpr const char* kDictionary = "/usr/share/dict/american-english-insane";
-constexpr int kGeneratedWords = 490000;
 
 class NoDialogs : public tg::Dialogs {
   public:
@@ -29,62 +27,12 @@ class NoDialogs : public tg::Dialogs {
     }
 };
 
-class NoSurface : public tg::Surface {
-  public:
-    void Clear() override {}
-    void SetForeColor(tg::Colour) override {}
-    tg::Colour ForeColor() const override { return 0; }
-    void SetFillColor(tg::Colour) override {}
-    void SetFillStyle(int) override {}
-    void SetLineWidth(int) override {}
-    void Box(double, double, double, double) override {}
-    void SetPrintPosition(double, double) override {}
-    void Print(std::string_view) override {}
-    double TextWidth(std::string_view) override { return 0; }
-    double TextHeight(std::string_view) override { return 0; }
-    void SetFont(const std::string&, double, bool) override {}
-    void EndLine() override {}
-    void NewPage() override {}
-    void EndDoc() override {}
-    double PageWidth() override { return 0; }
-    double PageHeight() override { return 0; }
-};
-
-// The dictionary's words made of letters only, in capitals, each once; random capital words
-// of 2 to 15 letters when the dictionary is not installed.
-std::vector<std::string> ReadWords() {
-    std::vector<std::string> words;
-    std::ifstream in(kDictionary);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        bool letters = true;
-        for (char& c : line) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-            if (c < 'A' || c > 'Z') letters = false;
-        }
-        if (letters) words.push_back(std::move(line));
-    }
-    if (words.empty()) {
-        std::fprintf(stderr, "%s is missing: using %d generated words\n", kDictionary,
-                     kGeneratedWords);
-        std::mt19937 random(12345);
-        for (int i = 0; i < kGeneratedWords; ++i) {
-            std::string word(2 + random() % 14, ' ');
-            for (char& c : word) c = static_cast<char>('A' + random() % 26);
-            words.push_back(std::move(word));
-        }
-    }
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    return words;
-}
-
 // The words as a word list file, each with a clue, read as the program reads it.
 const std::string& ListFile() {
     static const std::string path = [] {
         const std::string file = "/tmp/tessagram-fit-bench.tgl";
         std::string bytes;
-        for (const std::string& word : ReadWords())
+        for (const std::string& word : tg::bench::DictionaryWords())
             bytes += "\"" + word + "\",\"Clue of " + word + "\"\r\n";
         if (!tg::ReplaceFile(file, bytes)) std::abort();
         return file;
@@ -97,7 +45,7 @@ const std::string& ListFile() {
 // at its 3rd, 6th and 9th squares.
 struct Fixture {
     NoDialogs dialogs;
-    NoSurface surface;
+    tg::NullSurface surface;
     tg::MainForm form{dialogs, surface};
 
     explicit Fixture(bool crossed) {

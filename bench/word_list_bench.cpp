@@ -13,6 +13,7 @@
 #include "files/session.h"
 #include "files/word_list_commands.h"
 #include "platform/file_io.h"
+#include "platform/null_surface.h"
 #include "ui/list_model.h"
 
 namespace {
@@ -29,27 +30,6 @@ class NoDialogs : public tg::Dialogs {
         return std::nullopt;
     }
     int boxes = 0;
-};
-
-class NoSurface : public tg::Surface {
-  public:
-    void Clear() override {}
-    void SetForeColor(tg::Colour) override {}
-    tg::Colour ForeColor() const override { return 0; }
-    void SetFillColor(tg::Colour) override {}
-    void SetFillStyle(int) override {}
-    void SetLineWidth(int) override {}
-    void Box(double, double, double, double) override {}
-    void SetPrintPosition(double, double) override {}
-    void Print(std::string_view) override {}
-    double TextWidth(std::string_view) override { return 0; }
-    double TextHeight(std::string_view) override { return 0; }
-    void SetFont(const std::string&, double, bool) override {}
-    void EndLine() override {}
-    void NewPage() override {}
-    void EndDoc() override {}
-    double PageWidth() override { return 0; }
-    double PageHeight() override { return 0; }
 };
 
 // A folder in /tmp with a settings file that names the list in it: the list shuffled, one
@@ -77,7 +57,7 @@ const BenchFolder& Folder(const benchmark::State& state) {
 
 void BM_ReadWordList(benchmark::State& state) {
     NoDialogs dialogs;
-    NoSurface surface;
+    tg::NullSurface surface;
     tg::MainForm form(dialogs, surface);
     form.WordListPath = Folder(state).list;
     for (auto _ : state) {
@@ -142,7 +122,7 @@ BENCHMARK(BM_Baseline)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 // the last rows.
 void BM_StartupToListModel(benchmark::State& state) {
     NoDialogs dialogs;
-    NoSurface surface;
+    tg::NullSurface surface;
     const std::string& dir = Folder(state).dir;
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,12 +3,12 @@
 // opening the word list editor on that list beside Open Word File of the same file.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench_list.h"
 #include "fakes.h"
 #include "files/session.h"
 #include "files/word_list_commands.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kDictionary = "/usr/share/dict/american-english-insane";
 constexpr const char* kListFile = "/tmp/tessagram-search-bench.tgl";
 
 struct Entry {
@@ -28,38 +27,19 @@ struct Entry {
 };
 
 // Debian's wamerican-insane dictionary, upper-cased, letters only, each word once, with a
-// clue of 10 to 60 capitals and blanks; random words of 3 to 12 letters when it is missing.
+// clue of 10 to 60 capitals and blanks (made-up words when the dictionary is missing).
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
         std::mt19937 random(2024);
-        std::vector<std::string> words;
-        std::ifstream dictionary(kDictionary);
-        for (std::string line; std::getline(dictionary, line);) {
-            if (line.empty() || !std::all_of(line.begin(), line.end(), [](char c) {
-                    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-                }))
-                continue;
-            for (char& c : line) c = static_cast<char>(c & ~0x20);
-            words.push_back(line);
-        }
-        if (words.empty()) {
-            for (int i = 0; i < 490000; ++i) {
-                std::string word;
-                const int length = 3 + static_cast<int>(random() % 10);
-                for (int k = 0; k < length; ++k) word += static_cast<char>('A' + random() % 26);
-                words.push_back(word);
-            }
-        }
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
+        const std::vector<std::string>& words = tg::bench::DictionaryWords();
         std::vector<Entry> out;
         out.reserve(words.size());
-        for (std::string& word : words) {
+        for (const std::string& word : words) {
             std::string clue;
             const int length = 10 + static_cast<int>(random() % 51);
             for (int k = 0; k < length; ++k)
                 clue += random() % 6 == 0 ? ' ' : static_cast<char>('A' + random() % 26);
-            out.push_back({std::move(word), std::move(clue)});
+            out.push_back({word, std::move(clue)});
         }
         std::string bytes;
         for (const Entry& e : out) bytes += "\"" + e.word + "\",\"" + e.clue + "\"\r\n";

@@ -13,7 +13,7 @@
 #include "model/grid.h"
 #include "model/main_form.h"
 #include "platform/dialogs.h"
-#include "platform/surface.h"
+#include "platform/null_surface.h"
 
 namespace {
 
@@ -23,14 +23,8 @@ bool SameFields(const tg::PuzzleWord& a, const tg::PuzzleWord& b) {
 }
 
 // Draws nothing, but aborts on a box or text outside the grid's 20 x 15 squares.
-class GridBoundsSurface : public tg::Surface {
+class GridBoundsSurface : public tg::NullSurface {
   public:
-    void Clear() override {}
-    void SetForeColor(tg::Colour colour) override { fore_ = colour; }
-    tg::Colour ForeColor() const override { return fore_; }
-    void SetFillColor(tg::Colour) override {}
-    void SetFillStyle(int) override {}
-    void SetLineWidth(int) override {}
     void Box(double x1, double y1, double x2, double y2) override {
         if (x1 < 0 || y1 < 0 || x2 > tg::kColumns * tg::kSquareSide ||
             y2 > tg::kRows * tg::kSquareSide)
@@ -40,18 +34,9 @@ class GridBoundsSurface : public tg::Surface {
         if (x < 0 || y < 0 || x > tg::kColumns * tg::kSquareSide || y > tg::kRows * tg::kSquareSide)
             std::abort();
     }
-    void Print(std::string_view) override {}
+    // Letters are centred by their measured size, so measure them as a real font would.
     double TextWidth(std::string_view) override { return 100; }
     double TextHeight(std::string_view) override { return 200; }
-    void SetFont(const std::string&, double, bool) override {}
-    void EndLine() override {}
-    void NewPage() override {}
-    void EndDoc() override {}
-    double PageWidth() override { return tg::kColumns * tg::kSquareSide; }
-    double PageHeight() override { return tg::kRows * tg::kSquareSide; }
-
-  private:
-    tg::Colour fore_ = tg::kBlack;
 };
 
 class SilentDialogs : public tg::Dialogs {

@@ -3,6 +3,7 @@
 #include "export/export_command.h"
 #include "files/puzzle_commands.h"
 #include "platform/file_io.h"
+#include "platform/null_surface.h"
 
 namespace tg {
 namespace {
@@ -32,31 +33,6 @@ class StreamDialogs : public Dialogs {
 
   private:
     std::ostream& err_;
-};
-
-// Reading a puzzle draws its grid; here nothing is shown.
-class NoSurface : public Surface {
-  public:
-    void Clear() override {}
-    void SetForeColor(Colour colour) override { fore_ = colour; }
-    Colour ForeColor() const override { return fore_; }
-    void SetFillColor(Colour) override {}
-    void SetFillStyle(int) override {}
-    void SetLineWidth(int) override {}
-    void Box(double, double, double, double) override {}
-    void SetPrintPosition(double, double) override {}
-    void Print(std::string_view) override {}
-    double TextWidth(std::string_view) override { return 0; }
-    double TextHeight(std::string_view) override { return 0; }
-    void SetFont(const std::string&, double, bool) override {}
-    void EndLine() override {}
-    void NewPage() override {}
-    void EndDoc() override {}
-    double PageWidth() override { return 0; }
-    double PageHeight() override { return 0; }
-
-  private:
-    Colour fore_ = kBlack;
 };
 
 bool EndsWithIgnoringCase(const std::string& text, std::string_view end) {
@@ -95,7 +71,7 @@ int ExportFromCommandLine(const std::vector<std::string>& args, std::ostream& er
     }
     StreamDialogs messages(err);
     Dialogs& dialogs = messages;
-    NoSurface surface;
+    NullSurface surface;
     MainForm form(dialogs, surface);
     form.PuzzlePath = in;
     // The puzzle name is the file's title before its first period, as Open CrossWord gives it.
