@@ -53,5 +53,25 @@ TEST(UpperCase, LatinOneLetters) {
     EXPECT_EQ(UpperCase('\xf7'), '\xf7');  // division sign has no capital
 }
 
+// Every byte value at every place within an eight-byte block and in the tail after the
+// last block changes as UpperCase changes it, and the bytes around it stay.
+TEST(UpperCase, ToCapitalsChangesEveryByteAsUpperCase) {
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+        for (int b = 0; b < 256; ++b) {
+            for (std::size_t size : {8u, 13u}) {
+                std::string text(size, 'q');
+                text[offset + (size - 8)] = static_cast<char>(b);
+                std::string expected = text;
+                for (char& c : expected) c = UpperCase(c);
+                ToCapitals(text.data(), text.size());
+                ASSERT_EQ(text, expected) << "byte " << b << " at " << offset << " of " << size;
+            }
+        }
+    }
+    std::string mixed = "zebra \xe9t\xe9 \xf7 \xfe\xff `{@[ \xdf\xe0";
+    ToCapitals(mixed.data(), mixed.size());
+    EXPECT_EQ(mixed, "ZEBRA \xc9T\xc9 \xf7 \xde\xff `{@[ \xdf\xc0");
+}
+
 }  // namespace
 }  // namespace tg

@@ -27,7 +27,7 @@ void OpenWordListEditor(WordListEditor& editor) {
         }
         // The editor shows words and clues in capitals: the whole text is changed at once,
         // since quotes, commas and line ends have no capitals.
-        for (char& c : *text) c = UpperCase(c);
+        ToCapitals(text->data(), text->size());
         ParsedWordList parsed;
         try {
             parsed = ParseWordList(*text);

@@ -1,5 +1,8 @@
 #include "model/puzzle.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tg {
 
 std::string_view TrimRight(std::string_view text) {
@@ -28,6 +31,30 @@ int CellRow(int n) {
 int CellColumn(int n) {
     const int c = n % kColumns;
     return c == 0 ? kColumns : c;
+}
+
+void ToCapitals(char* text, std::size_t size) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x80 * kOnes;
+    constexpr std::uint64_t kLow = 0x7F * kOnes;
+    std::size_t k = 0;
+    for (; k + 8 <= size; k += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, text + k, 8);
+        // Each byte's low seven bits are at most 0x7F, so adding at most 0x7F to them sets the
+        // byte's top bit without carrying into the next byte: a comparison per byte.
+        const std::uint64_t low = v & kLow;
+        const std::uint64_t high = v & kHigh;
+        auto atLeast = [low](unsigned n) { return (low + (0x80 - n) * kOnes) & kHigh; };
+        const std::uint64_t notDivision = ((low ^ (0x77 * kOnes)) + kLow) & kHigh;
+        // a to z: 0x61 to 0x7A with the top bit clear; the Latin-1 small letters: 0xE0 to
+        // 0xFE with the top bit set, except the division sign 0xF7.
+        const std::uint64_t ascii = ~high & atLeast(0x61) & ~atLeast(0x7B);
+        const std::uint64_t latin = high & atLeast(0x60) & ~atLeast(0x7F) & notDivision;
+        v ^= (ascii | latin) >> 2;  // clears bit 5 of each small letter
+        std::memcpy(text + k, &v, 8);
+    }
+    for (; k < size; ++k) text[k] = UpperCase(text[k]);
 }
 
 std::string Latin1ToUtf8(std::string_view text) {

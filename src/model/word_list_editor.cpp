@@ -20,7 +20,7 @@ bool SameInCapitals(std::string_view a, std::string_view b) {
 
 std::string Capitals(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = UpperCase(c);
+    ToCapitals(out.data(), out.size());
     return out;
 }
 
@@ -64,20 +64,22 @@ void WordListEditor::FillFromMainList() {
         }
     } else {
         // With a word list file open the editor shows capitals, as when it reads the file:
-        // copies in one block, reserved whole so that the views into it stay put.
+        // copies in one block, reserved whole so that the views into it stay put, and then
+        // changed to capitals at once.
         auto text = std::make_shared<std::string>();
         std::size_t size = 0;
         for (int i = 0; i < main.Count(); ++i) size += main.Text(i).size() + clueOf(i).size();
         text->reserve(size);
-        auto capitals = [&text](std::string_view from) {
+        auto copy = [&text](std::string_view from) {
             const std::size_t start = text->size();
-            for (char c : from) text->push_back(UpperCase(c));
+            text->append(from);
             return std::string_view(*text).substr(start);
         };
         for (int i = 0; i < main.Count(); ++i) {
-            words.Add(capitals(main.Text(i)));
-            clues.Add(capitals(clueOf(i)));
+            words.Add(copy(main.Text(i)));
+            clues.Add(copy(clueOf(i)));
         }
+        ToCapitals(text->data(), text->size());
         wordOwner = text;
         clueOwner = std::move(text);
     }
@@ -111,8 +113,11 @@ void WordListEditor::MainListReplaced() {
 bool WordListEditor::InStepWithMainList() const {
     const ListItems& main = form.List1;
     if (main.Count() != List1.Count()) return false;
-    for (int i = 0; i < main.Count(); ++i)
-        if (!SameInCapitals(main.Text(i), List1.Text(i))) return false;
+    for (int i = 0; i < main.Count(); ++i) {
+        const std::string_view a = main.Text(i);
+        const std::string_view b = List1.Text(i);
+        if (a != b && !SameInCapitals(a, b)) return false;
+    }
     return true;
 }
 
