@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -89,6 +90,46 @@ TEST(SortedList, UnsortedAssignKeepsTheOrder) {
     EXPECT_EQ(list.Text(0).data(), owner->data());  // kept where it was
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_EQ(list.ItemData(2), 2);
+}
+
+// Searches by length trust a list's sizes when no text ends in a blank: every change that
+// brings or takes away such a text must show.
+TEST(SortedList, KnowsWhetherSomeTextEndsInABlank) {
+    ListItems list(true);
+    auto owner = std::make_shared<std::string>("CAT DOG");
+    ListItems::Bulk gathered;
+    gathered.Add(std::string_view(*owner).substr(0, 4));  // "CAT "
+    gathered.Add(std::string_view(*owner).substr(4));
+    list.Assign(std::move(gathered), owner);
+    EXPECT_TRUE(list.AnyEndsInBlank());
+    list.SetText(0, "CAT");  // CAT DOG
+    EXPECT_FALSE(list.AnyEndsInBlank());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool expected;
+    };
+    const Step steps[] = {
+        {"Add", [&] { list.Add("EEL  "); }, true},            // CAT DOG "EEL  "
+        {"Add another", [&] { list.Add("ANT "); }, true},     // "ANT " CAT DOG "EEL  "
+        {"Remove one", [&] { list.Remove(3); }, true},        // "ANT " CAT DOG
+        {"Remove the last", [&] { list.Remove(0); }, false},  // CAT DOG
+        {"Insert", [&] { list.Insert(1, "BEE ", 7); }, true},
+        {"SetText over it", [&] { list.SetText(1, "BEE"); }, false},
+        {"SetText to it", [&] { list.SetText(2, " DOG "); }, true},
+        {"Clear", [&] { list.Clear(); }, false},
+        {"AssignInOrder",
+         [&] {
+             ListItems::Bulk texts(false);
+             texts.Add("OWL ");
+             list.AssignInOrder(std::move(texts), nullptr);
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(list.AnyEndsInBlank(), step.expected) << step.what;
+    }
 }
 
 // Texts added to a copy never land on the texts the original adds, nor the other way round.

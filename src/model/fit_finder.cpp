@@ -104,11 +104,15 @@ std::vector<int> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list, b
     }
     std::array<std::vector<int>, kWordWidth + 1> byLength;
     const int count = list.Count();
+    // Without trailing blanks in the list, a word's size is its length: on an empty slot,
+    // most words are taken without reading their texts.
+    const bool sizeIsLength = !list.AnyEndsInBlank();
     for (int i = 0; i < count; ++i) {
         const std::string_view text = list.Text(i);
         if (ClashesAtOnce(slot, text)) continue;
         std::size_t length = text.size();
-        while (length > 0 && text[length - 1] == ' ') --length;
+        if (!sizeIsLength)
+            while (length > 0 && text[length - 1] == ' ') --length;
         if (length == 0 || !slot.lengthFits[std::min<std::size_t>(length, kWordWidth + 1)] ||
             !Agrees(slot, text.data(), length))
             continue;

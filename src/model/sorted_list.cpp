@@ -96,6 +96,7 @@ void ListItems::Bulk::Add(std::string_view text) {
         throw std::length_error("too many list items");
     const auto index = static_cast<std::int32_t>(items_.size());
     items_.push_back(ItemOf(text, index));
+    blankEnded_ += EndsInBlank(text);
     if (keyed_) AddKey(text, index);
 }
 
@@ -133,6 +134,7 @@ int ListItems::Add(std::string_view text, std::int32_t data) {
     const Slot item = Stored(text, data);
     if (observer_) observer_->BeforeInsert(index);
     items_.insert(items_.begin() + index, item);
+    blankEnded_ += EndsInBlank(text);
     if (observer_) observer_->AfterInsert();
     return index;
 }
@@ -167,10 +169,11 @@ void ListItems::Assign(Bulk texts, std::shared_ptr<const void> owner) {
             items = std::move(sorted);
         }
     }
-    Replace(std::move(items), std::move(owner));
+    Replace(std::move(items), texts.blankEnded_, std::move(owner));
 }
 
-void ListItems::Replace(std::vector<Slot> items, std::shared_ptr<const void> owner) {
+void ListItems::Replace(std::vector<Slot> items, std::size_t blankEnded,
+                        std::shared_ptr<const void> owner) {
     // Without an owner the texts are copied, so that they cannot go away under the list;
     // the new store is filled before the old one goes, as the texts may lie in it.
     TextStore store;
@@ -181,6 +184,7 @@ void ListItems::Replace(std::vector<Slot> items, std::shared_ptr<const void> own
     }
     if (observer_) observer_->BeforeReset();
     items_ = std::move(items);
+    blankEnded_ = blankEnded;
     store_ = std::move(store);
     if (observer_) observer_->AfterReset();
 }
@@ -189,21 +193,25 @@ void ListItems::Insert(int index, std::string_view text, std::int32_t data) {
     const Slot item = Stored(text, data);
     if (observer_) observer_->BeforeInsert(index);
     items_.insert(items_.begin() + index, item);
+    blankEnded_ += EndsInBlank(text);
     if (observer_) observer_->AfterInsert();
 }
 
 void ListItems::AssignInOrder(Bulk texts, std::shared_ptr<const void> owner) {
-    Replace(std::move(texts.items_), std::move(owner));
+    Replace(std::move(texts.items_), texts.blankEnded_, std::move(owner));
 }
 
 void ListItems::SetText(int index, std::string_view text) {
     Slot& item = items_[static_cast<std::size_t>(index)];
+    blankEnded_ -= EndsInBlank(TextOf(item));
     item = Stored(text, item.data);
+    blankEnded_ += EndsInBlank(text);
     if (observer_) observer_->Changed(index);
 }
 
 void ListItems::Remove(int index) {
     if (observer_) observer_->BeforeRemove(index);
+    blankEnded_ -= EndsInBlank(Text(index));
     items_.erase(items_.begin() + index);
     if (observer_) observer_->AfterRemove();
 }

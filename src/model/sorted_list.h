@@ -47,6 +47,7 @@ class ListItems {
         bool keyed_;
         std::vector<Slot> items_;
         std::vector<Slot> keys_;
+        std::size_t blankEnded_ = 0;
     };
 
     // Told of every change, so that a view can follow.
@@ -69,6 +70,9 @@ class ListItems {
         return TextOf(items_[static_cast<std::size_t>(index)]);
     }
     std::int32_t ItemData(int index) const { return items_[static_cast<std::size_t>(index)].data; }
+    // Whether the text of some item ends in a blank. When none does, an item's size is its
+    // length without trailing blanks, and a search by length reads no text of the wrong size.
+    bool AnyEndsInBlank() const { return blankEnded_ != 0; }
     void SetItemData(int index, std::int32_t data) {
         items_[static_cast<std::size_t>(index)].data = data;
     }
@@ -99,12 +103,15 @@ class ListItems {
     static std::string_view TextOf(const Slot& item) {
         return {reinterpret_cast<const char*>(static_cast<std::uintptr_t>(item.word)), item.size};
     }
+    static bool EndsInBlank(std::string_view text) { return !text.empty() && text.back() == ' '; }
     static Slot ItemOf(std::string_view text, std::int32_t data);
     Slot Stored(std::string_view text, std::int32_t data);
-    void Replace(std::vector<Slot> items, std::shared_ptr<const void> owner);
+    void Replace(std::vector<Slot> items, std::size_t blankEnded,
+                 std::shared_ptr<const void> owner);
 
     bool sorted_;
     std::vector<Slot> items_;
+    std::size_t blankEnded_ = 0;  // the items whose text ends in a blank
     TextStore store_;
     Observer* observer_ = nullptr;
 };

@@ -151,11 +151,17 @@ void WordSearch::LetterSearch() {
     std::vector<FoundWord> found;
     const ListItems& list = form.List1;
     const int count = list.Count();
+    // Without trailing blanks in the list, a size is a length.
+    const bool sizeIsLength = !list.AnyEndsInBlank();
+    // Words of the wrong size for the chosen length are skipped without reading their texts.
+    auto wrongSize = [&](std::size_t size) {
+        const int n = static_cast<int>(size);
+        return !allLengths && (n < searchLength || (sizeIsLength && n != searchLength));
+    };
     for (int j = 0; j < count; ++j) {
         const std::string_view text = list.Text(j);
         std::size_t size = text.size();
-        // Too short for the chosen length, blanks or not: skipped without reading the text.
-        if (!allLengths && static_cast<int>(size) < searchLength) continue;
+        if (wrongSize(size)) continue;
         while (size > 0 && text[size - 1] == ' ') --size;  // blanks at the end do not count
         const int length = static_cast<int>(size);
         if (!allLengths && length != searchLength) continue;
