@@ -125,10 +125,32 @@ TEST(SortedList, KnowsWhetherSomeTextEndsInABlank) {
              list.AssignInOrder(std::move(texts), nullptr);
          },
          true},
+        {"Changes before the first question",
+         [&] {
+             ListItems::Bulk texts(false);
+             texts.Add("OWL");
+             list.AssignInOrder(std::move(texts), nullptr);
+             list.Insert(0, "BAT ", 1);
+             list.SetText(1, "OWL ");
+             list.Remove(0);
+         },
+         true},
     };
     for (const Step& step : steps) {
         step.change();
         EXPECT_EQ(list.AnyEndsInBlank(), step.expected) << step.what;
+    }
+}
+
+TEST(SortedList, AnUnsortedListCountsTrailingBlanksWhenAsked) {
+    for (const bool blank : {false, true}) {
+        ListItems list(false);
+        ListItems::Bulk texts(false);
+        texts.Add("ANT");
+        texts.Add(blank ? "BEE " : "BEE");
+        list.Assign(std::move(texts), nullptr);
+        list.Add("CAT");
+        EXPECT_EQ(list.AnyEndsInBlank(), blank);
     }
 }
 

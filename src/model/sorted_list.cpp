@@ -96,7 +96,6 @@ void ListItems::Bulk::Add(std::string_view text) {
         throw std::length_error("too many list items");
     const auto index = static_cast<std::int32_t>(items_.size());
     items_.push_back(ItemOf(text, index));
-    blankEnded_ += EndsInBlank(text);
     if (keyed_) AddKey(text, index);
 }
 
@@ -109,6 +108,7 @@ void ListItems::Bulk::AddKey(std::string_view text, std::int32_t index) {
     std::uint32_t low = 0;
     for (std::size_t i = 8; i < kPrefixBytes; ++i) low = low << 8 | folded[i];
     keys_.push_back(Slot{high, low, index});
+    blankEnded_ += EndsInBlank(text);
 }
 
 ListItems::Slot ListItems::ItemOf(std::string_view text, std::int32_t data) {
@@ -134,7 +134,7 @@ int ListItems::Add(std::string_view text, std::int32_t data) {
     const Slot item = Stored(text, data);
     if (observer_) observer_->BeforeInsert(index);
     items_.insert(items_.begin() + index, item);
-    blankEnded_ += EndsInBlank(text);
+    NoteAdded(text);
     if (observer_) observer_->AfterInsert();
     return index;
 }
@@ -169,7 +169,7 @@ void ListItems::Assign(Bulk texts, std::shared_ptr<const void> owner) {
             items = std::move(sorted);
         }
     }
-    Replace(std::move(items), texts.blankEnded_, std::move(owner));
+    Replace(std::move(items), sorted_ ? texts.blankEnded_ : kNotCounted, std::move(owner));
 }
 
 void ListItems::Replace(std::vector<Slot> items, std::size_t blankEnded,
@@ -193,27 +193,35 @@ void ListItems::Insert(int index, std::string_view text, std::int32_t data) {
     const Slot item = Stored(text, data);
     if (observer_) observer_->BeforeInsert(index);
     items_.insert(items_.begin() + index, item);
-    blankEnded_ += EndsInBlank(text);
+    NoteAdded(text);
     if (observer_) observer_->AfterInsert();
 }
 
 void ListItems::AssignInOrder(Bulk texts, std::shared_ptr<const void> owner) {
-    Replace(std::move(texts.items_), texts.blankEnded_, std::move(owner));
+    Replace(std::move(texts.items_), kNotCounted, std::move(owner));
 }
 
 void ListItems::SetText(int index, std::string_view text) {
     Slot& item = items_[static_cast<std::size_t>(index)];
-    blankEnded_ -= EndsInBlank(TextOf(item));
+    NoteRemoved(TextOf(item));
     item = Stored(text, item.data);
-    blankEnded_ += EndsInBlank(text);
+    NoteAdded(text);
     if (observer_) observer_->Changed(index);
 }
 
 void ListItems::Remove(int index) {
     if (observer_) observer_->BeforeRemove(index);
-    blankEnded_ -= EndsInBlank(Text(index));
+    NoteRemoved(Text(index));
     items_.erase(items_.begin() + index);
     if (observer_) observer_->AfterRemove();
+}
+
+bool ListItems::AnyEndsInBlank() const {
+    if (blankEnded_ == kNotCounted) {
+        blankEnded_ = 0;
+        for (const Slot& item : items_) blankEnded_ += EndsInBlank(TextOf(item));
+    }
+    return blankEnded_ != 0;
 }
 
 void ListItems::Clear() {

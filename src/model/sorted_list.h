@@ -47,7 +47,7 @@ class ListItems {
         bool keyed_;
         std::vector<Slot> items_;
         std::vector<Slot> keys_;
-        std::size_t blankEnded_ = 0;
+        std::size_t blankEnded_ = 0;  // counted with the keys
     };
 
     // Told of every change, so that a view can follow.
@@ -72,7 +72,8 @@ class ListItems {
     std::int32_t ItemData(int index) const { return items_[static_cast<std::size_t>(index)].data; }
     // Whether the text of some item ends in a blank. When none does, an item's size is its
     // length without trailing blanks, and a search by length reads no text of the wrong size.
-    bool AnyEndsInBlank() const { return blankEnded_ != 0; }
+    // A sorted list counts them as it takes its texts, an unsorted one when first asked.
+    bool AnyEndsInBlank() const;
     void SetItemData(int index, std::int32_t data) {
         items_[static_cast<std::size_t>(index)].data = data;
     }
@@ -103,7 +104,14 @@ class ListItems {
     static std::string_view TextOf(const Slot& item) {
         return {reinterpret_cast<const char*>(static_cast<std::uintptr_t>(item.word)), item.size};
     }
+    static constexpr std::size_t kNotCounted = static_cast<std::size_t>(-1);
     static bool EndsInBlank(std::string_view text) { return !text.empty() && text.back() == ' '; }
+    void NoteAdded(std::string_view text) {
+        if (blankEnded_ != kNotCounted) blankEnded_ += EndsInBlank(text);
+    }
+    void NoteRemoved(std::string_view text) {
+        if (blankEnded_ != kNotCounted) blankEnded_ -= EndsInBlank(text);
+    }
     static Slot ItemOf(std::string_view text, std::int32_t data);
     Slot Stored(std::string_view text, std::int32_t data);
     void Replace(std::vector<Slot> items, std::size_t blankEnded,
@@ -111,7 +119,7 @@ class ListItems {
 
     bool sorted_;
     std::vector<Slot> items_;
-    std::size_t blankEnded_ = 0;  // the items whose text ends in a blank
+    mutable std::size_t blankEnded_ = 0;  // the items whose text ends in a blank
     TextStore store_;
     Observer* observer_ = nullptr;
 };
