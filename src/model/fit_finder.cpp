@@ -140,7 +140,12 @@ void ShowWordsThatFit(MainForm& form, bool cleanOnly) {
     const std::vector<int> fits = FindWordsThatFit(form.puzzle, form.List1, cleanOnly);
     std::vector<FoundWord> found;
     found.reserve(fits.size());
-    for (const int j : fits) found.push_back({j, TrimRight(form.List1.Text(j)).size()});
+    // Without trailing blanks in the list, the shown size is the item's own: no text is read.
+    const bool sizeIsLength = !form.List1.AnyEndsInBlank();
+    for (const int j : fits) {
+        const std::string_view text = form.List1.Text(j);
+        found.push_back({j, sizeIsLength ? text.size() : TrimRight(text).size()});
+    }
     form.ShowFound(found);
     if (fits.empty()) form.dialogs.MessageBox(kNothingFitsMessage);
 }
