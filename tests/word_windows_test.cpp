@@ -223,6 +223,34 @@ TEST_F(WordWindowsTest, AddAndDeleteChangeBothListsOnScreen) {
     EXPECT_EQ(editor->findChild<QLabel*>("lblclue")->text().toStdString(), "BIRD");
 }
 
+// The word the main list shows selected is deleted in the editor: the main list is left with
+// nothing selected, its clue box as it was, and a click on another word still shows its clue.
+TEST_F(WordWindowsTest, DeletingTheMainListsSelectedWordIsNoClickThere) {
+    AddMainWord("ANT", "INSECT");
+    AddMainWord("EMU", "BIRD");
+    auto* mainList = window.findChild<QListView*>("List1");
+    auto clickMain = [&](int row) {
+        QTest::mouseClick(mainList->viewport(), Qt::LeftButton, {},
+                          mainList->visualRect(mainList->model()->index(row, 0)).center());
+    };
+    clickMain(1);
+    ASSERT_EQ(window.form().ClueText, "BIRD");
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* list = editor->findChild<QListView*>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    QTest::mouseClick(editor->findChild<QPushButton*>("btndelete"), Qt::LeftButton);
+    EXPECT_EQ(Items(mainList), Strings{"ANT"});
+    EXPECT_EQ(window.form().ClueText, "BIRD");
+    EXPECT_EQ(window.form().List1Index, -1);
+    EXPECT_FALSE(mainList->currentIndex().isValid());
+    QApplication::setActiveWindow(&window);
+    clickMain(0);
+    EXPECT_EQ(window.form().List1Index, 0);
+    EXPECT_EQ(window.form().ClueText, "INSECT");
+}
+
 // Exit hides the window and keeps it; only Exit closes it.
 TEST_F(WordWindowsTest, TheEditorIsKeptBetweenOpenings) {
     AddMainWord("CAT", "PET");

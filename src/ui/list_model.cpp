@@ -26,10 +26,6 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace tg
-
-namespace tg {
-
 void ListModel::Changed(int index) {
     const QModelIndex at = this->index(index);
     emit dataChanged(at, at, {Qt::DisplayRole});

@@ -23,12 +23,22 @@ class ListModel : public QAbstractListModel, public ListItems::Observer {
     void AfterReset() override { endResetModel(); }
     void BeforeInsert(int index) override { beginInsertRows(QModelIndex(), index, index); }
     void AfterInsert() override { endInsertRows(); }
-    void BeforeRemove(int index) override { beginRemoveRows(QModelIndex(), index, index); }
-    void AfterRemove() override { endRemoveRows(); }
+    void BeforeRemove(int index) override {
+        removing_ = true;
+        beginRemoveRows(QModelIndex(), index, index);
+    }
+    void AfterRemove() override {
+        endRemoveRows();
+        removing_ = false;
+    }
     void Changed(int index) override;
+    // Whether an item is being removed: a view's current row that moves meanwhile was not
+    // chosen by the user.
+    bool Removing() const { return removing_; }
 
   private:
     ListItems& items_;
+    bool removing_ = false;
 };
 
 }  // namespace tg

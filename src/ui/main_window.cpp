@@ -124,8 +124,15 @@ void MainWindow::BuildControls(QWidget* client) {
     list2_ = makeList("List2", form_->List2, Twips(5952, 3072, 1860, 1065));
     auto wireList = [this](QListView* view, int MainForm::*index, void (MainForm::*click)(),
                            void (MainForm::*doubleClick)()) {
-        auto select = [this, index, click](const QModelIndex& current) {
+        auto* model = static_cast<ListModel*>(view->model());
+        auto select = [this, model, index, click](const QModelIndex& current) {
             if (!current.isValid()) return;
+            // The selected item is being removed (by the word list editor) and the view moves
+            // on to a neighbour: that is no click, and the list keeps no item selected.
+            if (model->Removing()) {
+                form_.get()->*index = -1;
+                return;
+            }
             Run([&] {
                 form_.get()->*index = current.row();
                 (form_.get()->*click)();
@@ -141,6 +148,9 @@ void MainWindow::BuildControls(QWidget* client) {
                         (form_.get()->*doubleClick)();
                     });
                 });
+        connect(model, &QAbstractItemModel::rowsRemoved, view, [this, view, index] {
+            if (form_.get()->*index < 0) view->selectionModel()->clearCurrentIndex();
+        });
         // A list that is filled anew has no selected item.
         connect(view->model(), &QAbstractItemModel::modelReset, this,
                 [this, index] { form_.get()->*index = -1; });
