@@ -206,6 +206,30 @@ TEST_F(Export, TheChosenFilterGivesTheFormatAndTheExtension) {
     EXPECT_EQ(form.PuzzlePath, "");
 }
 
+// A period in the name cuts it where the extension is forced: the dialog asked about the
+// name given, so replacing the other file that this names is asked first.
+TEST_F(Export, AForcedNameThatNamesAnotherExistingFileIsAskedAbout) {
+    PlaceFixture();
+    for (const int answer : {kAnswerNo, kAnswerYes}) {
+        WriteBytes(dir.File("Sunday 12.ipuz"), "old");
+        dialogs.boxes.clear();
+        dialogs.answers = {answer};
+        dialogs.fileAnswers = {FileChoice{dir.File("Sunday 12.5.ipuz"), "Sunday 12.5.ipuz", 0}};
+        ExportPuzzleCommand(form);
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << answer;
+        EXPECT_EQ(dialogs.boxes[0].text,
+                  dir.File("Sunday 12.ipuz") + " already exists.\rDo you want to replace it?");
+        EXPECT_EQ(dialogs.boxes[0].style, kYesNo + kIconExclamation + kDefaultButton2);
+        const std::string bytes = ReadBytes(dir.File("Sunday 12.ipuz"));
+        if (answer == kAnswerNo) {
+            EXPECT_EQ(bytes, "old");
+        } else {
+            EXPECT_EQ(bytes.front(), '{');
+        }
+        EXPECT_EQ(FilesInDir(), std::vector<std::string>{"Sunday 12.ipuz"}) << answer;
+    }
+}
+
 TEST_F(Export, AFailedWriteIsReportedAndKeepsTheOldFile) {
     PlaceFixture();
     WriteBytes(dir.File("old.ipuz"), "old");

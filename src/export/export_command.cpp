@@ -33,8 +33,8 @@ void ExportPuzzleCommand(MainForm& form) {
         form.dialogs.MessageBox(built.refusal);
         return;
     }
-    const auto chosen = ChooseFileWithFilterExtension(
-        form.dialogs, ExportDialogRequest(form.StartDir), {".ipuz", ".puz"});
+    const auto chosen =
+        ChooseFileWithFilterExtension(form.dialogs, ExportDialogRequest(form.StartDir));
     if (!chosen) return;
     WriteExport(form.dialogs, built.grid,
                 chosen->filter == 1 ? ExportFormat::kPuz : ExportFormat::kIpuz, chosen->path);

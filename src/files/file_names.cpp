@@ -88,14 +88,24 @@ std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
     return ForceChosenExtension(*chosen, ext);
 }
 
-std::optional<FileChoice> ChooseFileWithFilterExtension(
-    Dialogs& dialogs, const FileDialogRequest& request,
-    const std::vector<std::string>& extensions) {
+std::string ReplaceFileQuestion(const std::string& path) {
+    return path + " already exists.\rDo you want to replace it?";
+}
+
+std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
+                                                        const FileDialogRequest& request) {
     auto chosen = dialogs.ChooseFile(request);
-    if (!chosen) return std::nullopt;
-    if (chosen->filter < 0 || chosen->filter >= static_cast<int>(extensions.size()))
+    if (!chosen || request.filters.empty()) return std::nullopt;
+    if (chosen->filter < 0 || chosen->filter >= static_cast<int>(request.filters.size()))
         chosen->filter = 0;
-    return ForceChosenExtension(*chosen, extensions[static_cast<std::size_t>(chosen->filter)]);
+    const FileChoice forced = ForceChosenExtension(
+        *chosen, FilterExtension(request.filters[static_cast<std::size_t>(chosen->filter)]));
+    if (forced.path != chosen->path && FileExists(forced.path) &&
+        dialogs.MessageBox(ReplaceFileQuestion(forced.path),
+                           kYesNo + kIconExclamation + kDefaultButton2) != kAnswerYes) {
+        return std::nullopt;
+    }
+    return forced;
 }
 
 bool PuzzleSaveDialog(Dialogs& dialogs, const std::string& startDir, std::string& path) {

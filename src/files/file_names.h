@@ -27,10 +27,13 @@ FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir);
 std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
                                                   const FileDialogRequest& request,
                                                   const std::string& ext);
-// The same with the extension of the filter that the user chose: extensions[i] for filter i.
+// The same with the extension of the filter that the user chose. The dialog asked only about
+// the name the user gave: when forcing the extension names another file that exists, the user
+// is asked whether to replace it, and No chooses nothing.
 std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
-                                                        const FileDialogRequest& request,
-                                                        const std::vector<std::string>& extensions);
+                                                        const FileDialogRequest& request);
+// The question asked then, for the file's path.
+std::string ReplaceFileQuestion(const std::string& path);
 
 // The save dialog of puzzles; true when the user chose a name, which is then in path.
 bool PuzzleSaveDialog(Dialogs& dialogs, const std::string& startDir, std::string& path);

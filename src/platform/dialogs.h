@@ -38,6 +38,16 @@ struct FileFilter {
     bool operator==(const FileFilter&) const = default;
 };
 
+// The extension of a filter's pattern with its period, in small letters: ".ipuz" for
+// "*.ipuz"; empty when the pattern has none.
+inline std::string FilterExtension(const FileFilter& filter) {
+    const auto dot = filter.pattern.rfind('.');
+    if (dot == std::string::npos) return {};
+    std::string ext = filter.pattern.substr(dot);
+    for (char& c : ext) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    return ext;
+}
+
 struct FileDialogRequest {
     bool save = false;  // a save dialog, else an open dialog
     std::string title;

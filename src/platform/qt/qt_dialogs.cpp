@@ -119,10 +119,9 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QW
         QFileDialog* d = dialog.get();
         QObject::connect(d, &QFileDialog::filterSelected, d, [d, request](const QString& text) {
             for (const auto& filter : request.filters) {
-                const auto dot = filter.pattern.rfind('.');
-                if (QtFilterText(filter) == text && dot != std::string::npos)
-                    d->setDefaultSuffix(
-                        QString::fromUtf8(filter.pattern.substr(dot + 1)).toLower());
+                const std::string ext = FilterExtension(filter);
+                if (QtFilterText(filter) == text && !ext.empty())
+                    d->setDefaultSuffix(QString::fromUtf8(ext.substr(1)));
             }
         });
     }
