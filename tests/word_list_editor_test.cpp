@@ -58,7 +58,6 @@ class EditorTest : public FormTest {
                                form.ListClues[static_cast<std::size_t>(form.List1.ItemData(i))]);
         return pairs;
     }
-    // The two lists hold the same words at the same positions, each with the same clue.
     static Pairs InCapitals(Pairs pairs) {
         for (auto& [word, clue] : pairs) {
             word = Upper(word);
@@ -66,7 +65,11 @@ class EditorTest : public FormTest {
         }
         return pairs;
     }
+    // The two lists hold the same words at the same positions, each with the same clue. Only
+    // a shown editor can change or write its lists: a hidden one whose main list was replaced
+    // holds nothing until it is opened again.
     void ExpectInStep(const std::string& when) const {
+        if (!editor.Visible && editor.List1.Count() == 0 && editor.List2.Count() == 0) return;
         EXPECT_EQ(InCapitals(EditorPairs()), InCapitals(MainPairs())) << when;
     }
 

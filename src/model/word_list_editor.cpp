@@ -99,9 +99,16 @@ void WordListEditor::FinishOpening() {
 }
 
 // The words the editor held belong to the list that was replaced: so does the word that
-// edit mode was about to replace, and the boxes are emptied as an opening empties them.
+// edit mode was about to replace, and the boxes are emptied as an opening empties them. A
+// hidden editor lets its words go: its next opening fills it anew in any case.
 void WordListEditor::MainListReplaced() {
-    FillFromMainList();
+    if (Visible) {
+        FillFromMainList();
+    } else {
+        List1Index = -1;
+        List1.Clear();
+        List2.Clear();
+    }
     unwritten_ = false;
     EditMode = false;
     Caption = "Edit Words and Clues... " + form.WordListPath;
