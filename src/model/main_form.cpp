@@ -229,7 +229,7 @@ void MainForm::ShowFound(const std::vector<FoundWord>& found) {
     ListItems::Bulk words(List2.sorted());
     words.Reserve(found.size());
     std::vector<std::string_view> clues;
-    clues.reserve(found.size());
+    clues.reserve(found.size() + 11);  // with the room the table grows by
     for (const FoundWord& f : found) {
         words.Add(List1.Text(f.item).substr(0, f.length));
         clues.push_back(ListClues[static_cast<std::size_t>(List1.ItemData(f.item))]);
