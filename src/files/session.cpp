@@ -26,8 +26,7 @@ bool ReadSettings(MainForm& form) {
     form.WordFileTitle = settings->WordFileTitle;
     form.PuzzlePath = settings->PuzzlePath;
     form.BackgroundStyle = settings->BackgroundStyle;
-    if (!form.WordListPath.empty() && ReadWordList(form) != ReadOutcome::kNotRead)
-        form.WordListReplaced();
+    if (!form.WordListPath.empty()) ReadWordList(form);
     if (form.PuzzlePath.empty()) return false;
     return ReadPuzzle(form, settings->PuzzleName);
 }

@@ -33,6 +33,7 @@ ReadOutcome ReadWordList(MainForm& form) {
     form.ListClues.Assign(std::move(parsed.clues), text);
     form.List1Index = -1;
     form.List1.Assign(std::move(parsed.words), std::move(text));
+    form.WordListReplaced();
     if (parsed.error != 0) {
         ShowReaderMessage(form.dialogs, parsed.error, form.WordListPath);
         return ReadOutcome::kCutShort;
@@ -72,9 +73,7 @@ void OpenWordFile(MainForm& form) {
         form.WordListPath = previousPath;
         form.WordFileTitle = previousTitle;
         form.LblWordFile = previousLabel;
-        return;
     }
-    form.WordListReplaced();
 }
 
 namespace {

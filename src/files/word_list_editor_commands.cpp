@@ -9,12 +9,6 @@
 
 namespace tg {
 
-std::string EditorReadMessage(const std::string& path) {
-    return path +
-           "\rAn error occured while reading from this file.\r"
-           "The file may have been corrupted at some time.";
-}
-
 void OpenWordListEditor(WordListEditor& editor) {
     MainForm& form = editor.form;
     if (form.WordListPath.empty() || editor.HoldsUnwrittenChanges()) {
@@ -22,7 +16,7 @@ void OpenWordListEditor(WordListEditor& editor) {
     } else {
         auto text = std::make_shared<std::string>();
         if (!ReadWholeFile(form.WordListPath, *text, kMaxWordListBytes)) {
-            form.dialogs.MessageBox(EditorReadMessage(form.WordListPath));
+            ShowReaderMessage(form.dialogs, kInputPastEnd, form.WordListPath);
             return;
         }
         // The editor shows words and clues in capitals: the whole text is changed at once,
@@ -32,11 +26,11 @@ void OpenWordListEditor(WordListEditor& editor) {
         try {
             parsed = ParseWordList(*text);
         } catch (const std::exception&) {
-            form.dialogs.MessageBox(EditorReadMessage(form.WordListPath));
+            ShowReaderMessage(form.dialogs, kInputPastEnd, form.WordListPath);
             return;
         }
         // A last word without its clue is dropped.
-        if (parsed.error != 0) form.dialogs.MessageBox(EditorReadMessage(form.WordListPath));
+        if (parsed.error != 0) ShowReaderMessage(form.dialogs, kInputPastEnd, form.WordListPath);
         editor.FillFromFile(std::move(parsed.words), parsed.clues, std::move(text));
     }
     editor.FinishOpening();

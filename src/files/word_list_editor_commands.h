@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "model/word_list_editor.h"
 
 namespace tg {
-
-// The message of an opening of the editor that could not read the word list file.
-std::string EditorReadMessage(const std::string& path);
 
 // OpenWordListEditor: fills the editor's lists and shows it. With a word list file open the
 // lists come from the file, unless the editor holds changes that its Exit has not written:
