@@ -6,18 +6,6 @@
 #include "model/puzzle.h"
 
 namespace tg {
-namespace {
-
-// Two texts alike once their letters are capitals.
-bool SameInCapitals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (UpperCase(a[k]) != UpperCase(b[k])) return false;
-    return true;
-}
-
-}  // namespace
-
 std::string Capitals(std::string_view text) {
     std::string out(text);
     ToCapitals(out.data(), out.size());
@@ -123,7 +111,7 @@ bool WordListEditor::InStepWithMainList() const {
     for (int i = 0; i < main.Count(); ++i) {
         const std::string_view a = main.Text(i);
         const std::string_view b = List1.Text(i);
-        if (a != b && !SameInCapitals(a, b)) return false;
+        if (a != b && CompareIgnoringCase(a, b) != 0) return false;
     }
     return true;
 }
