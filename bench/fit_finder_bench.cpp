@@ -80,7 +80,7 @@ void BM_FindWordsThatFit(benchmark::State& state) {
     const tg::MainForm& form = Form(crossed);
     std::size_t found = 0;
     for (auto _ : state) {
-        const std::vector<int> fits = tg::FindWordsThatFit(form.puzzle, form.List1, clean);
+        const auto fits = tg::FindWordsThatFit(form.puzzle, form.List1, clean);
         found = fits.size();
         benchmark::DoNotOptimize(fits.data());
     }

@@ -32,8 +32,8 @@ class WordsThatFit : public FormTest {
     }
     Strings Fits(bool cleanOnly) {
         Strings texts;
-        for (int i : FindWordsThatFit(form.puzzle, form.List1, cleanOnly))
-            texts.emplace_back(form.List1.Text(i));
+        for (const FoundWord& fit : FindWordsThatFit(form.puzzle, form.List1, cleanOnly))
+            texts.emplace_back(form.List1.Text(fit.item));
         return texts;
     }
     Strings List2Texts() const {
@@ -234,7 +234,9 @@ class FitsAgreeWithPlacing : public WordsThatFit {
                 for (int i = 0; i < form.List1.Count(); ++i)
                     trials.push_back(Try(form.List1.Text(i), before));
                 for (bool clean : {true, false}) {
-                    const std::vector<int> fits = FindWordsThatFit(form.puzzle, form.List1, clean);
+                    std::vector<int> fits;
+                    for (const FoundWord& fit : FindWordsThatFit(form.puzzle, form.List1, clean))
+                        fits.push_back(fit.item);
                     listed += static_cast<int>(fits.size());
                     for (int i = 0; i < form.List1.Count(); ++i) {
                         const std::string_view word = form.List1.Text(i);

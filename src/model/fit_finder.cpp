@@ -93,7 +93,8 @@ bool Agrees(const Slot& slot, const char* word, std::size_t length) {
 
 }  // namespace
 
-std::vector<int> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list, bool cleanOnly) {
+std::vector<FoundWord> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list,
+                                        bool cleanOnly) {
     if (puzzle.WordCount >= kMaxPlacedWords) return {};
     const Slot slot = ReadSlot(puzzle, cleanOnly);
     // The placed words by length, for the check that a word is not in the puzzle already.
@@ -127,27 +128,19 @@ std::vector<int> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list, b
     }
     std::size_t total = 0;
     for (const auto& words : byLength) total += words.size();
-    std::vector<int> fits;
+    std::vector<FoundWord> fits;
     fits.reserve(total);
-    for (int length = kWordWidth; length >= 1; --length) {
-        const auto& words = byLength[static_cast<std::size_t>(length)];
-        fits.insert(fits.end(), words.begin(), words.end());
+    for (std::size_t length = kWordWidth; length >= 1; --length) {
+        for (const int i : byLength[length])
+            fits.push_back({i, static_cast<std::uint32_t>(length)});
     }
     return fits;
 }
 
 void ShowWordsThatFit(MainForm& form, bool cleanOnly) {
-    const std::vector<int> fits = FindWordsThatFit(form.puzzle, form.List1, cleanOnly);
-    std::vector<FoundWord> found;
-    found.reserve(fits.size());
-    // Without trailing blanks in the list, the shown size is the item's own: no text is read.
-    const bool sizeIsLength = !form.List1.AnyEndsInBlank();
-    for (const int j : fits) {
-        const std::string_view text = form.List1.Text(j);
-        found.push_back({j, sizeIsLength ? text.size() : TrimRight(text).size()});
-    }
+    const std::vector<FoundWord> found = FindWordsThatFit(form.puzzle, form.List1, cleanOnly);
     form.ShowFound(found);
-    if (fits.empty()) form.dialogs.MessageBox(kNothingFitsMessage);
+    if (found.empty()) form.dialogs.MessageBox(kNothingFitsMessage);
 }
 
 }  // namespace tg

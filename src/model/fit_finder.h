@@ -16,8 +16,10 @@ inline constexpr const char* kNothingFitsMessage = "No word of the list fits her
 // With cleanOnly a word must also leave no new run of letters beside it: the squares before
 // its first and after its last letter are empty or beyond the edge, and every square where it
 // changes the grid has empty squares or the edge on both sides across it. Longest words first,
-// then in list order. Empty words, and every word once the puzzle is full, are left out.
-std::vector<int> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list, bool cleanOnly);
+// then in list order. Empty words, and every word once the puzzle is full, are left out. Each
+// position comes with the word's length without its trailing blanks.
+std::vector<FoundWord> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list,
+                                        bool cleanOnly);
 
 // Words That Fit Here: fills List2 with the words of List1 that fit at the cursor, without
 // their trailing blanks, and FoundClues with their clues by position. When none fits, List2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ inline constexpr const char* kPuzzleFullMessage = "The puzzle is full: it holds 
 // An item of the word list found by a search, as its first `length` characters.
 struct FoundWord {
     int item;
-    std::size_t length;
+    std::uint32_t length;  // at most the item's size; a small record, as results are many
 };
 
 // The main window's state and the rules of its commands, without any widget. The window

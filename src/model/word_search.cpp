@@ -178,7 +178,7 @@ void WordSearch::LetterSearch() {
         }
         if (!fits) continue;
         if (endingGiven && (!endingOk || size == 0 || text[size - 1] != ending)) continue;
-        found.push_back({j, size});
+        found.push_back({j, static_cast<std::uint32_t>(size)});
     }
     form.ShowFound(found);
 }
@@ -197,7 +197,8 @@ void WordSearch::SearchByEnding() {
     for (int j = 0; j < count; ++j) {
         const std::string_view w = list.Text(j);
         if (lengthCounts && w.size() != searchLength) continue;
-        if (!w.empty() && w.back() == ending) found.push_back({j, w.size()});
+        if (!w.empty() && w.back() == ending)
+            found.push_back({j, static_cast<std::uint32_t>(w.size())});
     }
     form.ShowFound(found);
 }
@@ -208,7 +209,8 @@ void WordSearch::SearchByLength() {
     const ListItems& list = form.List1;
     const int count = list.Count();
     for (int j = 0; j < count; ++j)
-        if (list.Text(j).size() == searchLength) found.push_back({j, searchLength});
+        if (list.Text(j).size() == searchLength)
+            found.push_back({j, static_cast<std::uint32_t>(searchLength)});
     form.ShowFound(found);
 }
 
