@@ -99,7 +99,7 @@ void BM_ShowWordsThatFit(benchmark::State& state) {
     const bool crossed = state.range(0) != 0;
     tg::MainForm& form = Form(crossed);
     for (auto _ : state) {
-        tg::ShowWordsThatFit(form, true);
+        tg::ShowWordsThatFit(form);
         benchmark::DoNotOptimize(form.List2.Count());
     }
     state.counters["found"] = static_cast<double>(form.List2.Count());

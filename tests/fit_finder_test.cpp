@@ -306,7 +306,7 @@ TEST_F(WordsThatFit, TheCommandFillsTheResultsListWithTheClues) {
     form.List2.Add("OLD");
     form.FoundClues.Store(0, "Old clue");
     form.List2Index = 0;
-    ShowWordsThatFit(form, true);
+    ShowWordsThatFit(form);
     // Trailing blanks go, as placing takes the word.
     EXPECT_EQ(List2Texts(), (Strings{"HORSE", "DOG", "EMU"}));
     EXPECT_EQ(form.FoundClues[0], "Clue of HORSE");
@@ -328,13 +328,25 @@ TEST_F(WordsThatFit, TheCommandFillsTheResultsListWithTheClues) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// The command lists only clean fits until Only Clean Fits is turned off.
+TEST_F(WordsThatFit, TheCommandListsCleanFitsUntilTheyAreTurnedOff) {
+    Place("DOG", 4, true);
+    Words({"CAT", "AT"});
+    At(1, true);
+    ShowWordsThatFit(form);
+    EXPECT_EQ(List2Texts(), Strings{"AT"});
+    form.OnlyCleanFits = false;
+    ShowWordsThatFit(form);
+    EXPECT_EQ(List2Texts(), (Strings{"CAT", "AT"}));
+}
+
 TEST_F(WordsThatFit, TheResultsGrowTheClueTableInStepsOfTen) {
     for (int i = 0; i < 11; ++i) {
         const std::string word(1, static_cast<char>('A' + i));
         form.StoreClue(i, "Letter " + word);
         form.List1.Add(word, i);
     }
-    ShowWordsThatFit(form, true);
+    ShowWordsThatFit(form);
     ASSERT_EQ(form.List2.Count(), 11);
     // Stored at 0 the table holds 0 to 10; stored at 10 it holds 0 to 20.
     EXPECT_EQ(form.FoundClues.size(), 21u);
@@ -347,7 +359,8 @@ TEST_F(WordsThatFit, WhenNothingFitsTheResultsAreEmptiedAndAMessageSaysSo) {
     form.FoundClues.Store(0, "Old clue");
     At(20, true);  // room for one letter
     form.ClueText = "Kept";
-    ShowWordsThatFit(form, false);
+    form.OnlyCleanFits = false;
+    ShowWordsThatFit(form);
     EXPECT_EQ(form.List2.Count(), 0);
     EXPECT_EQ(form.FoundClues[0], "");
     ASSERT_EQ(dialogs.boxes.size(), 1u);

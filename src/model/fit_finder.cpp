@@ -137,8 +137,9 @@ std::vector<FoundWord> FindWordsThatFit(const Puzzle& puzzle, const ListItems& l
     return fits;
 }
 
-void ShowWordsThatFit(MainForm& form, bool cleanOnly) {
-    const std::vector<FoundWord> found = FindWordsThatFit(form.puzzle, form.List1, cleanOnly);
+void ShowWordsThatFit(MainForm& form) {
+    const std::vector<FoundWord> found =
+        FindWordsThatFit(form.puzzle, form.List1, form.OnlyCleanFits);
     form.ShowFound(found);
     if (found.empty()) form.dialogs.MessageBox(kNothingFitsMessage);
 }

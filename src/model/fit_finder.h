@@ -21,9 +21,9 @@ inline constexpr const char* kNothingFitsMessage = "No word of the list fits her
 std::vector<FoundWord> FindWordsThatFit(const Puzzle& puzzle, const ListItems& list,
                                         bool cleanOnly);
 
-// Words That Fit Here: fills List2 with the words of List1 that fit at the cursor, without
-// their trailing blanks, and FoundClues with their clues by position. When none fits, List2
-// is left empty and a message says so.
-void ShowWordsThatFit(MainForm& form, bool cleanOnly);
+// Words That Fit Here: fills List2 with the words of List1 that fit at the cursor (only the
+// clean fits while OnlyCleanFits is on), without their trailing blanks, and FoundClues with
+// their clues by position. When none fits, List2 is left empty and a message says so.
+void ShowWordsThatFit(MainForm& form);
 
 }  // namespace tg

@@ -60,6 +60,9 @@ class MainForm {
     std::string WordListPath;
     std::string WordFileTitle;
     ClueTable FoundClues;
+    // Edit, Only Clean Fits: Words That Fit Here leaves out words that would touch other
+    // letters. On at start.
+    bool OnlyCleanFits = true;
     std::string SearchPattern = std::string(20, '*');
     float GridSize = 350;
     int BackgroundStyle = 2;

@@ -223,12 +223,12 @@ void MainWindow::BuildMenus() {
     QAction* remove = AddItem(edit, "menEdelete", "&Delete Word", [&f] { f.DeleteWord(); });
     edit->addSeparator()->setObjectName("menEsep0");
     AddItem(edit, "menEeditlist", "&Edit word list...", [this] { OpenWordListEditorWindow(); });
-    QAction* fit = AddItem(edit, "menEfit", "Words That &Fit Here",
-                           [this] { ShowWordsThatFit(*form_, cleanFits_->isChecked()); });
+    QAction* fit = AddItem(edit, "menEfit", "Words That &Fit Here", [&f] { ShowWordsThatFit(f); });
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     cleanFits_ = AddItem(edit, "menEclean", "Only &Clean Fits", nullptr);
     cleanFits_->setCheckable(true);
-    cleanFits_->setChecked(true);
+    cleanFits_->setChecked(f.OnlyCleanFits);
+    connect(cleanFits_, &QAction::toggled, this, [&f](bool on) { f.OnlyCleanFits = on; });
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("menoptions");
