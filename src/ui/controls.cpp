@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "platform/qt/fonts.h"
+#include "ui/list_model.h"
 
 namespace tg {
 namespace {
@@ -119,6 +121,17 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setFont(ControlFont());
     button->setGeometry(geometry);
     return button;
+}
+
+QListView* MakeList(QWidget* parent, const char* name, ListItems& items, QRect geometry) {
+    auto* view = new QListView(parent);
+    view->setObjectName(name);
+    view->setModel(new ListModel(items, view));
+    view->setGeometry(geometry);
+    view->setUniformItemSizes(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    return view;
 }
 
 void LimitTyping(QLineEdit* edit, int maxLength) {

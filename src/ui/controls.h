@@ -7,10 +7,13 @@
 
 class QLabel;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class QWidget;
 
 namespace tg {
+
+class ListItems;
 
 // Builders shared by every window: positions in twips (15 to a logical pixel), the control
 // font, Latin-1 texts, and labels and buttons at their places.
@@ -30,6 +33,8 @@ std::string ToLatin1(const QString& text);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                   bool centredWithBorder = false);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+// A list box showing items: one item selected at a time, never edited in place.
+QListView* MakeList(QWidget* parent, const char* name, ListItems& items, QRect geometry);
 
 // Limits what the user types into a text box to maxLength characters, as a text box's
 // maximum length did: text that the program puts into the box is shown whole, however long.

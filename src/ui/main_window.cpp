@@ -110,14 +110,8 @@ void MainWindow::BuildControls(QWidget* client) {
     lblWordFile_ = MakeLabel(client, "lblwordfile", "", Twips(6048, 672, 1932, 252), false);
 
     auto makeList = [&](const char* name, ListItems& items, QRect geometry) {
-        auto* view = new QListView(client);
-        view->setObjectName(name);
-        view->setModel(new ListModel(items, view));
-        view->setGeometry(geometry);
+        QListView* view = MakeList(client, name, items, geometry);
         view->setFont(ControlFont(true));
-        view->setUniformItemSizes(true);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
         return view;
     };
     list1_ = makeList("List1", form_->List1, Twips(5952, 864, 1860, 1065));

@@ -119,8 +119,7 @@ void PrintoutSetupWindow::Run(const std::function<void()>& handler) {
 
 void PrintoutSetupWindow::ShowState() {
     label1_->setText(Latin1(setup_.Label1));
-    const QString name = Latin1(setup_.Text1);
-    if (text1_->text() != name) text1_->setText(name);
+    SetTextKeepingCursor(text1_, Latin1(setup_.Text1));
     if (setup_.SelectedOption >= 0 && setup_.SelectedOption < 3) {
         options_[static_cast<std::size_t>(setup_.SelectedOption)]->setChecked(true);
     }

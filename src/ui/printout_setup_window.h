@@ -21,8 +21,6 @@ class PrintoutSetupWindow : public QDialog {
   public:
     PrintoutSetupWindow(MainForm& form, QWidget* parent);
 
-    PrintoutSetup& setup() { return setup_; }
-
   public slots:
     void reject() override {}
 

@@ -12,7 +12,6 @@
 #include "files/word_list_editor_commands.h"
 #include "platform/qt/keys.h"
 #include "ui/controls.h"
-#include "ui/list_model.h"
 
 namespace tg {
 namespace {
@@ -21,17 +20,6 @@ constexpr int kClientLeft = 1350;
 constexpr int kClientTop = 2115;
 constexpr int kClientWidth = 6795;
 constexpr int kClientHeight = 3930;
-
-QListView* MakeList(QWidget* parent, const char* name, ListItems& items, QRect geometry) {
-    auto* view = new QListView(parent);
-    view->setObjectName(name);
-    view->setModel(new ListModel(items, view));
-    view->setGeometry(geometry);
-    view->setUniformItemSizes(true);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    return view;
-}
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, QRect geometry, int maxLength) {
     auto* box = new QLineEdit(parent);

@@ -19,8 +19,6 @@ class WordSearchWindow : public QWidget {
   public:
     WordSearchWindow(MainForm& form, QWidget* parent);
 
-    WordSearch& search() { return search_; }
-
   private:
     void BuildControls();
     // Runs a handler of the search's rules, then shows the new state.
