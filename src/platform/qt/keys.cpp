@@ -115,28 +115,16 @@ class KeyHook : public QObject {
         }
         if (event->type() == QEvent::KeyRelease && onUp) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            // A released Shift no longer holds Shift down: the key's own bit goes.
             if (!key->isAutoRepeat())
                 onUp(VirtualKeyCode(key->key(), key->modifiers()),
-                     ShiftMask(key->key(), key->modifiers()) & ~ModifierOf(key->key()));
+                     ShiftMask(key->key(), key->modifiers()) &
+                         ~ShiftMask(key->key(), Qt::NoModifier));
         }
         return false;
     }
 
   private:
-    // The shift bit of a modifier key itself: a released Shift no longer holds Shift down.
-    static int ModifierOf(int qtKey) {
-        switch (qtKey) {
-            case Qt::Key_Shift:
-                return 1;
-            case Qt::Key_Control:
-                return 2;
-            case Qt::Key_Alt:
-                return 4;
-            default:
-                return 0;
-        }
-    }
-
     // Types the changed character instead of the one the key produced.
     void Replay(QObject* target, const QKeyEvent& original, int code) {
         int qtKey = code;
