@@ -13,20 +13,7 @@ class StreamDialogs : public Dialogs {
   public:
     explicit StreamDialogs(std::ostream& err) : err_(err) {}
     int MessageBox(const std::string& text, int, const std::string&) override {
-        err_ << "tessagram: ";
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c != '\r' && c != '\n') {
-                err_ << c;
-                continue;
-            }
-            err_ << "\n";
-            // CR LF and LF CR are one break each.
-            if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') &&
-                text[i + 1] != c)
-                ++i;
-        }
-        err_ << "\n";
+        err_ << "tessagram: " << MessageLines(text) << "\n";
         return kAnswerOk;
     }
     std::optional<FileChoice> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
@@ -69,19 +56,14 @@ int ExportFromCommandLine(const std::vector<std::string>& args, std::ostream& er
             << ": the name of the exported file must end in .ipuz or .puz\n";
         return 2;
     }
-    StreamDialogs messages(err);
-    Dialogs& dialogs = messages;
+    StreamDialogs dialogs(err);
     NullSurface surface;
     MainForm form(dialogs, surface);
     form.PuzzlePath = in;
     // The puzzle name is the file's title before its first period, as Open CrossWord gives it.
     if (!ReadPuzzle(form, FileNameToLatin1(FileTitle(in)))) return 1;
-    const ExportBuild built = BuildExportGrid(form.puzzle, form.PuzzleName, form.DesignerName);
-    if (!built.refusal.empty()) {
-        dialogs.MessageBox(built.refusal);
-        return 1;
-    }
-    return WriteExport(dialogs, built.grid, format, out) ? 0 : 1;
+    const auto grid = GridToExport(form);
+    return grid && WriteExport(dialogs, *grid, format, out) ? 0 : 1;
 }
 
 }  // namespace tg

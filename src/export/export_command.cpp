@@ -6,6 +6,8 @@
 #include "files/file_names.h"
 #include "platform/file_io.h"
 
+#include <utility>
+
 namespace tg {
 
 FileDialogRequest ExportDialogRequest(const std::string& startDir) {
@@ -27,17 +29,23 @@ bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
     return static_cast<bool>(written);
 }
 
-void ExportPuzzleCommand(MainForm& form) {
-    const ExportBuild built = BuildExportGrid(form.puzzle, form.PuzzleName, form.DesignerName);
+std::optional<ExportGrid> GridToExport(MainForm& form) {
+    ExportBuild built = BuildExportGrid(form.puzzle, form.PuzzleName, form.DesignerName);
     if (!built.refusal.empty()) {
         form.dialogs.MessageBox(built.refusal);
-        return;
+        return std::nullopt;
     }
+    return std::move(built.grid);
+}
+
+void ExportPuzzleCommand(MainForm& form) {
+    const auto grid = GridToExport(form);
+    if (!grid) return;
     const auto chosen =
         ChooseFileWithFilterExtension(form.dialogs, ExportDialogRequest(form.StartDir));
     if (!chosen) return;
-    WriteExport(form.dialogs, built.grid,
-                chosen->filter == 1 ? ExportFormat::kPuz : ExportFormat::kIpuz, chosen->path);
+    WriteExport(form.dialogs, *grid, chosen->filter == 1 ? ExportFormat::kPuz : ExportFormat::kIpuz,
+                chosen->path);
 }
 
 }  // namespace tg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "export/export_grid.h"
@@ -11,6 +12,10 @@ enum class ExportFormat { kIpuz, kPuz };
 
 // The save dialog of Export Puzzle: the ipuz filter first, then the Across Lite filter.
 FileDialogRequest ExportDialogRequest(const std::string& startDir);
+
+// The puzzle's grid as the formats express it; nothing, after a message that names the
+// reason, when they cannot.
+std::optional<ExportGrid> GridToExport(MainForm& form);
 
 // Writes the grid in the format to path through a temporary file that replaces the old file
 // only when complete; a failure is shown in a message box. True when written.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tg {
@@ -30,6 +31,23 @@ enum MessageAnswer : int {
 };
 
 inline constexpr const char* kAppTitle = "TESSAGRAM";
+
+// A message's text with each line break as one "\n": CR, LF, CR LF and LF CR each break once.
+inline std::string MessageLines(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            lines += c;
+            continue;
+        }
+        lines += '\n';
+        if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c)
+            ++i;
+    }
+    return lines;
+}
 
 // One entry of a file dialog's filter list, e.g. {"Words List (*.TGL)", "*.TGL"}.
 struct FileFilter {

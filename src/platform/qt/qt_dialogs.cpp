@@ -73,20 +73,7 @@ QString QtFilterText(const FileFilter& filter) {
 }
 
 QString QtMessageText(const std::string& text) {
-    const QString in = QString::fromUtf8(text);
-    QString result;
-    result.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        const QChar c = in[i];
-        if (c != '\r' && c != '\n') {
-            result += c;
-            continue;
-        }
-        result += '\n';
-        // CR LF and LF CR are one break each.
-        if (i + 1 < in.size() && (in[i + 1] == '\r' || in[i + 1] == '\n') && in[i + 1] != c) ++i;
-    }
-    return result;
+    return QString::fromUtf8(MessageLines(text));
 }
 
 int QtDialogs::MessageBox(const std::string& text, int style, const std::string& title) {
