@@ -1,12 +1,12 @@
 #include "export/export_command.h"
 
+#include <utility>
+
 #include "export/ipuz_format.h"
 #include "export/puz_format.h"
 #include "files/file_errors.h"
 #include "files/file_names.h"
 #include "platform/file_io.h"
-
-#include <utility>
 
 namespace tg {
 
