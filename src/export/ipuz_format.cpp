@@ -4,18 +4,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/qt/latin1.h"
+
 namespace tg {
 namespace {
 
 const QString kBlock = QStringLiteral("#");
 
-QString Text(const std::string& latin1) {
-    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-}
-
 QJsonArray Clues(const std::vector<ExportClue>& clues) {
     QJsonArray list;
-    for (const ExportClue& clue : clues) list.append(QJsonArray{clue.number, Text(clue.text)});
+    for (const ExportClue& clue : clues) list.append(QJsonArray{clue.number, Latin1(clue.text)});
     return list;
 }
 
@@ -32,7 +30,8 @@ std::string EncodeIpuz(const ExportGrid& grid) {
                 solutionRow.append(kBlock);
             } else {
                 puzzleRow.append(grid.numbers[static_cast<std::size_t>(i)]);
-                solutionRow.append(Text(std::string(1, grid.answers[static_cast<std::size_t>(i)])));
+                solutionRow.append(
+                    Latin1(std::string(1, grid.answers[static_cast<std::size_t>(i)])));
             }
         }
         puzzle.append(puzzleRow);
@@ -45,8 +44,8 @@ std::string EncodeIpuz(const ExportGrid& grid) {
         {"puzzle", puzzle},
         {"solution", solution},
         {"clues", QJsonObject{{"Across", Clues(grid.across)}, {"Down", Clues(grid.down)}}},
-        {"title", Text(grid.title)},
-        {"author", Text(grid.author)},
+        {"title", Latin1(grid.title)},
+        {"author", Latin1(grid.author)},
     };
     return QJsonDocument(ipuz).toJson(QJsonDocument::Indented).toStdString();
 }

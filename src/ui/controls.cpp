@@ -91,10 +91,6 @@ QFont ControlFont(bool bold) {
     return FontFor("MS Sans Serif", 8.25, bold);
 }
 
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string ToLatin1(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));

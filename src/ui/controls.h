@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/qt/latin1.h"
+
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -26,7 +28,6 @@ QRect Twips(int left, int top, int width, int height);
 // The font of the controls: "MS Sans Serif" 8.25 points.
 QFont ControlFont(bool bold = false);
 
-QString Latin1(const std::string& text);
 // Characters outside Latin-1 become "?".
 std::string ToLatin1(const QString& text);
 

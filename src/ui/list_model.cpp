@@ -1,5 +1,7 @@
 #include "ui/list_model.h"
 
+#include "platform/qt/latin1.h"
+
 namespace tg {
 
 ListModel::ListModel(ListItems& items, QObject* parent)
@@ -22,8 +24,7 @@ QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) con
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= items_.Count()) return {};
-    const std::string_view text = items_.Text(index.row());
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return Latin1(items_.Text(index.row()));
 }
 
 void ListModel::Changed(int index) {

@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/latin1.h"
 #include "platform/qt/qt_surface.h"
 
 namespace tg {
@@ -23,10 +24,6 @@ constexpr double kPenTwips = 10.0;
 constexpr int kDotsPerInch = 96;
 // A PDF page gets the margins of a usual printer's printable area.
 constexpr double kPdfMarginInches = 0.5;
-
-QString FromLatin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void PrinterSurface::Box(double x1, double y1, double x2, double y2) {
 }
 
 void PrinterSurface::Print(std::string_view latin1Text) {
-    const QString text = FromLatin1(latin1Text);
+    const QString text = Latin1(latin1Text);
     const QFontMetricsF metrics(font_);
     painter_.setFont(font_);
     painter_.setPen(ToQColor(fore_));
@@ -62,7 +59,7 @@ void PrinterSurface::Print(std::string_view latin1Text) {
 }
 
 double PrinterSurface::TextWidth(std::string_view latin1Text) {
-    return QFontMetricsF(font_).horizontalAdvance(FromLatin1(latin1Text));
+    return QFontMetricsF(font_).horizontalAdvance(Latin1(latin1Text));
 }
 
 double PrinterSurface::TextHeight(std::string_view) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/latin1.h"
 
 namespace tg {
 namespace {
@@ -74,8 +75,7 @@ void QtSurface::Box(double x1, double y1, double x2, double y2) {
 }
 
 void QtSurface::Print(std::string_view latin1Text) {
-    const QString text =
-        QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
+    const QString text = Latin1(latin1Text);
     // Text is placed in logical pixels; the painter scales it to the image's resolution.
     QPainter painter(&image_);
     painter.setFont(font_);
@@ -88,9 +88,7 @@ void QtSurface::Print(std::string_view latin1Text) {
 }
 
 double QtSurface::TextWidth(std::string_view latin1Text) {
-    const QString text =
-        QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
-    return QFontMetricsF(font_).horizontalAdvance(text) * kTwipsPerPixel;
+    return QFontMetricsF(font_).horizontalAdvance(Latin1(latin1Text)) * kTwipsPerPixel;
 }
 
 double QtSurface::TextHeight(std::string_view) {
