@@ -108,19 +108,12 @@ ExportBuild BuildExportGrid(const Puzzle& source, std::string_view title, std::s
         }
     }
 
-    int top = kRows, bottom = 1, left = kColumns, right = 1;
-    for (const PuzzleWord& word : words) {
-        const int length = static_cast<int>(word.WordText().size());
-        const int row = CellRow(word.StartCell);
-        const int column = CellColumn(word.StartCell);
-        top = std::min(top, row);
-        left = std::min(left, column);
-        bottom = std::max(bottom, word.IsAcross() ? row : row + length - 1);
-        right = std::max(right, word.IsAcross() ? column + length - 1 : column);
-    }
+    // Every word has two letters or more here.
+    const SquareSpan span = *UsedSquares(*puzzle);
+    const int top = span.minRow, left = span.minColumn;
     ExportGrid& grid = result.grid;
-    grid.width = right - left + 1;
-    grid.height = bottom - top + 1;
+    grid.width = span.maxColumn - left + 1;
+    grid.height = span.maxRow - top + 1;
     grid.answers.assign(static_cast<std::size_t>(grid.width * grid.height), '\0');
     grid.numbers.assign(grid.answers.size(), 0);
     auto indexOf = [&](int n) {

@@ -9,10 +9,6 @@
 namespace tg {
 namespace {
 
-bool IsEmpty(const Puzzle& puzzle, int n) {
-    return puzzle.Cells[n].Letter == ' ';
-}
-
 // What the squares from the current square to the edge ask of a word, worked out once so that
 // each word of the list costs a length look-up and a few character comparisons.
 struct Slot {
@@ -41,15 +37,15 @@ Slot ReadSlot(const Puzzle& puzzle, bool cleanOnly) {
     auto sidesEmpty = [&](int n) {
         if (across) {
             const int row = CellRow(n);
-            return (row == 1 || IsEmpty(puzzle, n - kColumns)) &&
-                   (row == kRows || IsEmpty(puzzle, n + kColumns));
+            return (row == 1 || IsEmptySquare(puzzle, n - kColumns)) &&
+                   (row == kRows || IsEmptySquare(puzzle, n + kColumns));
         }
         const int column = CellColumn(n);
-        return (column == 1 || IsEmpty(puzzle, n - 1)) &&
-               (column == kColumns || IsEmpty(puzzle, n + 1));
+        return (column == 1 || IsEmptySquare(puzzle, n - 1)) &&
+               (column == kColumns || IsEmptySquare(puzzle, n + 1));
     };
     const bool firstSquare = across ? CellColumn(start) == 1 : CellRow(start) == 1;
-    const bool beforeEmpty = firstSquare || IsEmpty(puzzle, start - step);
+    const bool beforeEmpty = firstSquare || IsEmptySquare(puzzle, start - step);
     for (int k = 0, n = start; k < room; ++k, n += step) {
         const char held = puzzle.Cells[n].Letter;
         if (HoldsLetter(held)) {
@@ -58,7 +54,7 @@ Slot ReadSlot(const Puzzle& puzzle, bool cleanOnly) {
             slot.kept.push_back({k, held});
         }
         // A word of k + 1 characters ends here; the square after it is n + step.
-        const bool afterEmpty = k + 1 == room || IsEmpty(puzzle, n + step);
+        const bool afterEmpty = k + 1 == room || IsEmptySquare(puzzle, n + step);
         slot.lengthFits[static_cast<std::size_t>(k + 1)] =
             !cleanOnly || (beforeEmpty && afterEmpty);
     }

@@ -1,5 +1,6 @@
 #include "model/puzzle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -55,6 +56,30 @@ void ToCapitals(char* text, std::size_t size) {
         std::memcpy(text + k, &v, 8);
     }
     for (; k < size; ++k) text[k] = UpperCase(text[k]);
+}
+
+std::optional<SquareSpan> UsedSquares(const Puzzle& puzzle) {
+    if (puzzle.WordCount == 0) return std::nullopt;
+    SquareSpan span;
+    auto add = [&span](int column, int row) {
+        span.minColumn = std::min(span.minColumn, column);
+        span.maxColumn = std::max(span.maxColumn, column);
+        span.minRow = std::min(span.minRow, row);
+        span.maxRow = std::max(span.maxRow, row);
+    };
+    for (int i = 0; i < puzzle.WordCount; ++i) {
+        const PuzzleWord& word = puzzle.Words[i];
+        const int length = std::max<int>(1, static_cast<int>(word.WordText().size()));
+        const int column = CellColumn(word.StartCell);
+        const int row = CellRow(word.StartCell);
+        add(column, row);
+        if (word.IsAcross()) {
+            add(column + length - 1, row);
+        } else {
+            add(column, row + length - 1);
+        }
+    }
+    return span;
 }
 
 std::string Latin1ToUtf8(std::string_view text) {

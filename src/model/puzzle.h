@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -105,5 +106,22 @@ struct Puzzle {
     // The index of the first word of the selected direction that starts at CurCell, or -1.
     int WordAtCursor() const;
 };
+
+// Whether square n holds no letter.
+inline bool IsEmptySquare(const Puzzle& puzzle, int n) {
+    return puzzle.Cells[n].Letter == ' ';
+}
+
+// The columns and rows that squares span.
+struct SquareSpan {
+    int minColumn = kColumns + 1;
+    int maxColumn = 0;
+    int minRow = kRows + 1;
+    int maxRow = 0;
+};
+
+// The smallest rectangle that holds the squares of every placed word (a word without letters
+// counts as its first square); nothing without words.
+std::optional<SquareSpan> UsedSquares(const Puzzle& puzzle);
 
 }  // namespace tg

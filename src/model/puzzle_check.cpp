@@ -5,15 +5,11 @@
 namespace tg {
 namespace {
 
-bool IsEmpty(const Puzzle& puzzle, int n) {
-    return puzzle.Cells[n].Letter == ' ';
-}
-
 // Collects the run from square n on, step squares at a time, while `line` stays at or below
 // `last`; n and line end on the run's last square.
 std::string ReadRun(const Puzzle& puzzle, int& n, int& line, int step, int last) {
     std::string run(1, puzzle.Cells[n].Letter);
-    while (line < last && !IsEmpty(puzzle, n + step)) {
+    while (line < last && !IsEmptySquare(puzzle, n + step)) {
         n += step;
         ++line;
         run += puzzle.Cells[n].Letter;
@@ -28,12 +24,12 @@ void ScanGrid(const Puzzle& puzzle, Visit visit) {
     for (int row = 1; row <= kRows; ++row) {
         // Column 20 never starts a run of two.
         for (int column = 1, n = SquareAt(row, 1); column < kColumns; ++column, ++n) {
-            if (!IsEmpty(puzzle, n)) visit(n, column, true);
+            if (!IsEmptySquare(puzzle, n)) visit(n, column, true);
         }
     }
     for (int column = 1; column <= kColumns; ++column) {
         for (int row = 1, n = column; row < kRows; ++row, n += kColumns) {
-            if (!IsEmpty(puzzle, n)) visit(n, row, false);
+            if (!IsEmptySquare(puzzle, n)) visit(n, row, false);
         }
     }
 }

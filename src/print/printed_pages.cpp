@@ -12,41 +12,6 @@ namespace {
 constexpr int kTopOffset = 500;  // from the top of the printable area to grid row 1
 constexpr const char* kHeadingGap = "                    ";  // 20 blanks
 
-// The columns and rows that the used squares span.
-struct Span {
-    int minColumn = kColumns + 1;
-    int maxColumn = 0;
-    int minRow = kRows + 1;
-    int maxRow = 0;
-
-    void Add(int column, int row) {
-        minColumn = std::min(minColumn, column);
-        maxColumn = std::max(maxColumn, column);
-        minRow = std::min(minRow, row);
-        maxRow = std::max(maxRow, row);
-    }
-};
-
-// The smallest rectangle that holds every used square; nothing without words. In a puzzle
-// whose words all cross it is the rectangle of the Across columns and the Down rows.
-std::optional<Span> UsedSquares(const Puzzle& puzzle) {
-    if (puzzle.WordCount == 0) return std::nullopt;
-    Span span;
-    for (int i = 0; i < puzzle.WordCount; ++i) {
-        const PuzzleWord& word = puzzle.Words[i];
-        const int length = std::max<int>(1, static_cast<int>(word.WordText().size()));
-        const int column = CellColumn(word.StartCell);
-        const int row = CellRow(word.StartCell);
-        span.Add(column, row);
-        if (word.IsAcross()) {
-            span.Add(column + length - 1, row);
-        } else {
-            span.Add(column, row + length - 1);
-        }
-    }
-    return span;
-}
-
 // One line of a list, placed on a page of its section (0 first).
 struct PlacedLine {
     int page;
@@ -143,7 +108,7 @@ int ClueColumnX(Surface& printer) {
 
 // The used squares of every word, white with a black outline, on the background rectangle,
 // and each word's number in its first square.
-void PrintGrid(MainForm& form, Surface& printer, const Span& span) {
+void PrintGrid(MainForm& form, Surface& printer, const SquareSpan& span) {
     const Puzzle& puzzle = form.puzzle;
     const float size = form.GridSize;
     printer.SetForeColor(kBlack);
@@ -223,6 +188,8 @@ void PrintPages(MainForm& form, Surface& printer, Surface& measure) {
     printer.SetPrintPosition(0, 0);
     printer.Print("PUZZLE ..... " + number + kHeadingGap + "DESIGNED BY..... " + form.DesignerName);
     printer.EndLine();
+    // In a puzzle whose words all cross, the used squares span the Across columns and the
+    // Down rows.
     const auto span = UsedSquares(puzzle);
     if (span) PrintGrid(form, printer, *span);
 
