@@ -67,20 +67,12 @@ void WordListEditorWindow::BuildControls() {
     MakeList(this, "List2", editor_.List2, Twips(4320, 2160, 1908, 225))->hide();
     // A click is a change of the selected word, by mouse or by key; a list that is refilled,
     // or the focus arriving in it, selects nothing.
+    // Run passes the selected row on: the first press of a double-click selects its word.
     connect(list1_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const int row = SelectedRow();
-        if (row >= 0)
-            Run([&] {
-                editor_.List1Index = row;
-                editor_.ClickList1();
-            });
+        if (SelectedRow() >= 0) Run([&] { editor_.ClickList1(); });
     });
-    connect(list1_, &QListView::doubleClicked, this, [this](const QModelIndex& at) {
-        Run([&] {
-            editor_.List1Index = at.row();
-            editor_.DblClickList1();
-        });
-    });
+    connect(list1_, &QListView::doubleClicked, this,
+            [this] { Run([&] { editor_.DblClickList1(); }); });
 
     auto* add = MakeButton(this, "btnAdd", "Add", Twips(600, 3240, 1150, 350));
     connect(add, &QPushButton::clicked, this, [this] { Run([&] { editor_.ClickAdd(); }); });
