@@ -25,7 +25,7 @@ TEST_F(Cursor, ClicksMoveTheCurrentSquareAndTheRoomLabels) {
         EXPECT_EQ(form.puzzle.PrevCell, c.square);
         EXPECT_EQ(form.LblAcross, c.across);
         EXPECT_EQ(form.LblDown, c.down);
-        EXPECT_EQ(surface.LastBoxOfSquare(c.square)->fill, kCyan);
+        EXPECT_EQ(surface.LastBoxOfSquare(c.square).value().fill, kCyan);
     }
 }
 
@@ -35,7 +35,7 @@ TEST_F(Cursor, LeavingASquareDrawsItPlainWithABlackOutline) {
     const auto left = surface.LastBoxOfSquare(1);
     EXPECT_EQ(left->fill, kGrey);
     EXPECT_EQ(left->fore, kBlack);
-    EXPECT_EQ(surface.LastBoxOfSquare(2)->fore, kRed);
+    EXPECT_EQ(surface.LastBoxOfSquare(2).value().fore, kRed);
 }
 
 TEST_F(Cursor, ClickOnALineRedrawsTheHighlight) {
@@ -43,7 +43,7 @@ TEST_F(Cursor, ClickOnALineRedrawsTheHighlight) {
     form.MouseUpGrid(250, 10);
     EXPECT_EQ(form.puzzle.CurCell, 1);
     EXPECT_GT(surface.boxes.size(), before);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
 }
 
 TEST_F(Cursor, DirectionButtons) {

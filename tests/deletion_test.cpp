@@ -21,10 +21,10 @@ TEST_F(Deletion, AcrossRemovesTheAcrossWordAndKeepsSharedLetters) {
     EXPECT_EQ(LetterAt(1), 'C');
     EXPECT_EQ(LetterAt(2), ' ');
     EXPECT_EQ(LetterAt(3), ' ');
-    EXPECT_EQ(surface.LastBoxOfSquare(2)->fill, kGrey);
-    EXPECT_EQ(surface.LastBoxOfSquare(2)->fore, kBlack);
+    EXPECT_EQ(surface.LastBoxOfSquare(2).value().fill, kGrey);
+    EXPECT_EQ(surface.LastBoxOfSquare(2).value().fore, kBlack);
     EXPECT_EQ(form.puzzle.CurCell, 1);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
     EXPECT_TRUE(form.PuzzleChanged);
     EXPECT_TRUE(form.PuzzleCommandsEnabled);
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -37,15 +37,15 @@ TEST_F(Deletion, ErasedSquaresAreBlackAndRedrawnWordsInTheGridColour) {
     form.ClickAcross();
     form.DeleteWord();
     for (int n : {2, 3}) {
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kBlack) << n;
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kGrey) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fore, kBlack) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fill, kGrey) << n;
     }
     for (int n : {21, 41}) {
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kRed) << n;
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kWhite) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fore, kRed) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fill, kWhite) << n;
     }
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fore, kRed);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fore, kRed);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
 }
 
 TEST_F(Deletion, DownRemovesTheDownWord) {
@@ -75,8 +75,8 @@ TEST_F(Deletion, TheCurrentSquareStaysWhereItWas) {
     ClickSquare(21);
     form.DeleteWord();
     EXPECT_EQ(form.puzzle.CurCell, 21);
-    EXPECT_EQ(surface.LastBoxOfSquare(21)->fill, kCyan);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kWhite);
+    EXPECT_EQ(surface.LastBoxOfSquare(21).value().fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kWhite);
     EXPECT_EQ(LetterAt(21), 'O');  // still part of COW
     EXPECT_EQ(LetterAt(22), ' ');
 }

@@ -59,10 +59,10 @@ TEST(UnmarkCell, WhiteWithALetterGreyWithoutAlwaysBlackOutline) {
     puzzle.Cells[6].Letter = '7';
     UnmarkCell(puzzle, surface, 5);
     UnmarkCell(puzzle, surface, 6);
-    EXPECT_EQ(surface.LastBoxOfSquare(5)->fill, kWhite);
-    EXPECT_EQ(surface.LastBoxOfSquare(6)->fill, kGrey);
-    EXPECT_EQ(surface.LastBoxOfSquare(5)->fore, kBlack);
-    EXPECT_EQ(surface.LastBoxOfSquare(6)->fore, kBlack);
+    EXPECT_EQ(surface.LastBoxOfSquare(5).value().fill, kWhite);
+    EXPECT_EQ(surface.LastBoxOfSquare(6).value().fill, kGrey);
+    EXPECT_EQ(surface.LastBoxOfSquare(5).value().fore, kBlack);
+    EXPECT_EQ(surface.LastBoxOfSquare(6).value().fore, kBlack);
 }
 
 PuzzleWord MakeWord(const char* text, int start, bool across) {
@@ -127,8 +127,8 @@ TEST(RedrawWords, RestoresLettersUpperCasedAndHighlightsSquareOne) {
     RedrawWords(puzzle, surface);
     EXPECT_EQ(puzzle.Cells[42].Letter, 'C');
     EXPECT_EQ(puzzle.Cells[44].Letter, 'T');
-    EXPECT_EQ(surface.LastBoxOfSquare(43)->fill, kWhite);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(43).value().fill, kWhite);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
     EXPECT_EQ(puzzle.CurCell, 1);
     EXPECT_EQ(puzzle.PrevCell, 50);
 }

@@ -21,8 +21,8 @@ TEST_F(MainFormTest, StartupWithoutSettings) {
     EXPECT_EQ(form.StartDir, "/nonexistent-start-dir");
     EXPECT_FALSE(form.PuzzleChanged);
     EXPECT_TRUE(form.puzzle.AcrossOn);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
-    EXPECT_EQ(surface.LastBoxOfSquare(2)->fill, kGrey);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(2).value().fill, kGrey);
 }
 
 TEST_F(MainFormTest, NewOnAnUnchangedPuzzleEmptiesTheGridAndKeepsTheWordList) {

@@ -25,8 +25,8 @@ TEST_F(Placement, CrossingWordsShareTheirLetter) {
     EXPECT_TRUE(form.PuzzleCommandsEnabled);
     // The start square stays current and highlighted; the others are white.
     EXPECT_EQ(form.puzzle.CurCell, 1);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
-    EXPECT_EQ(surface.LastBoxOfSquare(41)->fill, kWhite);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(41).value().fill, kWhite);
 }
 
 // Placed squares are outlined in the grid colour; a square left by the cursor in black.
@@ -34,14 +34,14 @@ TEST_F(Placement, PlacedSquaresAreOutlinedInTheGridColour) {
     form.puzzle.GridColor = kRed;
     Place("CAT", 1, true);
     for (int n : {2, 3}) {
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kRed) << n;
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kWhite) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fore, kRed) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fill, kWhite) << n;
     }
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fore, kRed);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fore, kRed);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
     ClickSquare(40);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fore, kBlack);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kWhite);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fore, kBlack);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kWhite);
 }
 
 TEST_F(Placement, EachCheckShowsItsOwnMessageAndChangesNothing) {
@@ -102,7 +102,7 @@ TEST_F(Placement, BlanksAndDigitsCountAsEmptySquares) {
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(LetterAt(4), 'T');
     EXPECT_EQ(LetterAt(44), '7');
-    EXPECT_EQ(surface.LastBoxOfSquare(44)->fill, kWhite);  // drawn white as part of a word
+    EXPECT_EQ(surface.LastBoxOfSquare(44).value().fill, kWhite);  // drawn white as part of a word
 }
 
 TEST_F(Placement, TrailingBlanksAreRemovedAndTheClueIsCut) {

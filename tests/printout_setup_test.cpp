@@ -49,9 +49,12 @@ TEST_F(PrintoutSetupTest, LoadTakesTheSettingsAndRoundsHalfToEven) {
         float gridSize;
         int saved;
         float preview;
+        const char* label;
     };
     const Case cases[] = {
-        {350, 350, 70}, {356.25f, 356, 71}, {332.5f, 332, 66}, {308.75f, 309, 61}, {274, 274, 54},
+        {350, 350, 70, "Grid size = 6.17mm"},    {356.25f, 356, 71, "Grid size = 6.28mm"},
+        {332.5f, 332, 66, "Grid size = 5.86mm"}, {308.75f, 309, 61, "Grid size = 5.45mm"},
+        {274, 274, 54, "Grid size = 4.83mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gridSize);
@@ -61,7 +64,7 @@ TEST_F(PrintoutSetupTest, LoadTakesTheSettingsAndRoundsHalfToEven) {
         EXPECT_EQ(setup.PreviewSize, c.preview);
         EXPECT_EQ(setup.SavedBackgroundStyle, 0);
         EXPECT_EQ(setup.Text1, "Ann Lee");
-        EXPECT_EQ(setup.Label1, GridSizeText(c.gridSize));
+        EXPECT_EQ(setup.Label1, c.label);
         EXPECT_EQ(form.GridSize, c.gridSize);  // opening changes no setting
     }
 }

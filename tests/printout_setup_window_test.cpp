@@ -147,12 +147,15 @@ TEST(MainWindowPrinting, CancelInTheSetupWindowOfPrintPrintsNothing) {
     window.Startup("/nonexistent-start-dir");
     window.form().PuzzleCommandsEnabled = true;
     window.ShowState();
-    QTimer::singleShot(0, [] {
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
         auto* setup = QApplication::activeModalWidget();
         ASSERT_NE(setup, nullptr);
+        shown = true;
         QTest::mouseClick(setup->findChild<QPushButton*>("btnscalecancel"), Qt::LeftButton);
     });
     window.findChild<QAction*>("menFprint")->trigger();
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(window.form().PrintConfirmed);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(dialogs.fileRequests.empty());

@@ -68,8 +68,8 @@ TEST_F(PuzzleCheck, CatAboveDogGivesThreeDownRunsInColumnOrder) {
     }
     EXPECT_EQ(form.UnrecognizedCount, 3);
     EXPECT_EQ(form.puzzle.CurCell, 3);
-    EXPECT_EQ(surface.LastBoxOfSquare(3)->fill, kCyan);
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kWhite);
+    EXPECT_EQ(surface.LastBoxOfSquare(3).value().fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kWhite);
     // The check changes neither the words nor the letters nor the changed flag.
     for (int i = 0; i < 2; ++i) EXPECT_EQ(form.puzzle.Words[i].Word, before[i].Word);
     EXPECT_EQ(LetterAt(21), 'D');

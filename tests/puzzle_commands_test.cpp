@@ -220,7 +220,7 @@ TEST_F(OpeningPuzzles, RefusedAndUnreadableFilesKeepTheOpenPuzzle) {
     ASSERT_EQ(::mkfifo(dir.File("pipe.tgp").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir.File("zero.tgp"));
     WriteBytes(dir.File("huge.tgp"), "x");
-    std::filesystem::resize_file(dir.File("huge.tgp"), std::uintmax_t{1} << 32);
+    std::filesystem::resize_file(dir.File("huge.tgp"), kMaxPuzzleFileBytes + 1);
     auto refused = [&](const std::string& path) {
         return "This is Not a correct TGP type file \n" + path;
     };

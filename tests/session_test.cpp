@@ -54,7 +54,7 @@ TEST_F(Session, SettingsReopenTheWordListAndThePuzzle) {
     EXPECT_FALSE(form.PuzzleChanged);
     EXPECT_TRUE(form.PuzzleCommandsEnabled);
     // Red grid lines: the squares that were drawn last are outlined in the settings' colour.
-    EXPECT_EQ(surface.LastBoxOfSquare(21)->fore, kRed);
+    EXPECT_EQ(surface.LastBoxOfSquare(21).value().fore, kRed);
 }
 
 TEST_F(Session, AnEmptyPuzzlePathDrawsTheEmptyGridInTheGridColour) {
@@ -62,8 +62,8 @@ TEST_F(Session, AnEmptyPuzzlePathDrawsTheEmptyGridInTheGridColour) {
     Start("350,255," + Quoted(dir.File("zoo.tgl")) + ",\"zoo.tgl\",\"\",\"\",2\r\n");
     EXPECT_EQ(form.List1.Count(), 2);
     EXPECT_EQ(form.puzzle.WordCount, 0);
-    EXPECT_EQ(surface.LastBoxOfSquare(2)->fore, kRed);
-    EXPECT_EQ(surface.LastBoxOfSquare(2)->fill, kGrey);
+    EXPECT_EQ(surface.LastBoxOfSquare(2).value().fore, kRed);
+    EXPECT_EQ(surface.LastBoxOfSquare(2).value().fill, kGrey);
     EXPECT_EQ(form.Caption, "Tessagram");
 }
 

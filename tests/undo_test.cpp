@@ -165,8 +165,8 @@ TEST_F(Undo, UndoPutsTheCursorAndDirectionBack) {
     EXPECT_EQ(form.LblDirect, "Across selected");
     EXPECT_EQ(form.LblAcross, "16");
     EXPECT_EQ(form.LblDown, " 13");
-    EXPECT_EQ(surface.LastBoxOfSquare(45)->fill, kCyan);
-    EXPECT_EQ(surface.LastBoxOfSquare(100)->fill, kGrey);
+    EXPECT_EQ(surface.LastBoxOfSquare(45).value().fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(100).value().fill, kGrey);
 }
 
 // Undoing a placement draws its squares as a deletion does; undoing a deletion as a placement
@@ -180,10 +180,10 @@ TEST_F(Undo, TheWordsSquaresAreDrawnAsPlacingAndDeletingDrawThem) {
     EXPECT_EQ(LetterAt(1), 'C');
     EXPECT_EQ(LetterAt(2), ' ');
     for (int n : {2, 3}) {
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kGrey) << n;
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kBlack) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fill, kGrey) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fore, kBlack) << n;
     }
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
 
     ClickSquare(1);
     form.ClickDown();
@@ -193,13 +193,13 @@ TEST_F(Undo, TheWordsSquaresAreDrawnAsPlacingAndDeletingDrawThem) {
     UndoCommand(form);
     EXPECT_EQ(LetterAt(41), 'W');
     for (int n : {21, 41}) {
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fill, kWhite) << n;
-        EXPECT_EQ(surface.LastBoxOfSquare(n)->fore, kBlue) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fill, kWhite) << n;
+        EXPECT_EQ(surface.LastBoxOfSquare(n).value().fore, kBlue) << n;
     }
     std::string drawn;
     for (const auto& text : surface.texts) drawn += text.text;
     EXPECT_NE(drawn.find("OW"), std::string::npos) << drawn;
-    EXPECT_EQ(surface.LastBoxOfSquare(1)->fill, kCyan);
+    EXPECT_EQ(surface.LastBoxOfSquare(1).value().fill, kCyan);
     EXPECT_EQ(form.LblDirect, "Down selected");
 }
 
@@ -215,8 +215,8 @@ TEST_F(Undo, RedoPlacesWithTheRecordedClueFromTheRecordedSquare) {
     EXPECT_EQ(Trim(form.puzzle.Words[0].ClueField()), "Pet");
     EXPECT_EQ(form.puzzle.CurCell, 45);
     EXPECT_TRUE(form.puzzle.AcrossOn);
-    EXPECT_EQ(surface.LastBoxOfSquare(46)->fill, kWhite);
-    EXPECT_EQ(surface.LastBoxOfSquare(200)->fill, kGrey);
+    EXPECT_EQ(surface.LastBoxOfSquare(46).value().fill, kWhite);
+    EXPECT_EQ(surface.LastBoxOfSquare(200).value().fill, kGrey);
     EXPECT_EQ(form.ClueText, "Something else");
 }
 

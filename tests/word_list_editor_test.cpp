@@ -186,7 +186,7 @@ TEST_F(EditorTest, AddRefusesAnEmptyBoxAndAWordTheListHolds) {
     for (const Case& c : cases) {
         dialogs.boxes.clear();
         Add(c.word, c.clue);
-        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{c.message}) << c.word;
+        ASSERT_EQ(dialogs.Texts(), std::vector<std::string>{c.message}) << c.word;
         EXPECT_EQ(dialogs.boxes[0].style, kOkOnly);
         EXPECT_EQ(dialogs.boxes[0].title, "TESSAGRAM");
         EXPECT_EQ(EditorPairs(), (Pairs{{"CAT", "PET"}}));

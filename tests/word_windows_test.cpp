@@ -303,8 +303,11 @@ TEST_F(WordWindowsTest, TheSearchWindowsControlsStandAtTheirPlaces) {
                          });
     const auto boxes = ByIndex<QLineEdit>(search, "txtfind", 20);
     const auto buttons = ByIndex<QPushButton>(search, "BtnNumber", 20);
+    // Lefts of 96 + 288 i twips, worked out by hand in pixels.
+    const int lefts[20] = {6,   26,  45,  64,  83,  102, 122, 141, 160, 179,
+                           198, 218, 237, 256, 275, 294, 314, 333, 352, 371};
     for (int i = 0; i < 20; ++i) {
-        const QRect place(qRound((96 + 288 * i) / 15.0), 13, 20, 20);
+        const QRect place(lefts[i], 13, 20, 20);
         ASSERT_NE(boxes[i], nullptr);
         ASSERT_NE(buttons[i], nullptr);
         EXPECT_EQ(boxes[i]->geometry(), place) << i;
