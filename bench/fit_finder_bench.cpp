@@ -4,6 +4,7 @@
 // std::vector of the words that tests the length and the fixed letters only.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
@@ -12,20 +13,13 @@
 #include <vector>
 
 #include "bench_list.h"
+#include "fakes.h"
 #include "files/word_list_commands.h"
 #include "model/fit_finder.h"
 #include "platform/file_io.h"
 #include "platform/null_surface.h"
 
 namespace {
-
-class NoDialogs : public tg::Dialogs {
-  public:
-    int MessageBox(const std::string&, int, const std::string&) override { return tg::kAnswerOk; }
-    std::optional<tg::FileChoice> ChooseFile(const tg::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-};
 
 // The words as a word list file, each with a clue, read as the program reads it.
 const std::string& ListFile() {
@@ -44,7 +38,7 @@ const std::string& ListFile() {
 // slot from square 141 (row 8) Across, crossed by BEE, SAT and ASK Down, which put E, A and S
 // at its 3rd, 6th and 9th squares.
 struct Fixture {
-    NoDialogs dialogs;
+    tg::test::FakeDialogs dialogs;
     tg::NullSurface surface;
     tg::MainForm form{dialogs, surface};
 
@@ -55,6 +49,8 @@ struct Fixture {
             Place("BEE", 123, false);
             Place("SAT", 126, false);
             Place("ASK", 129, false);
+            // A refused placement would leave an empty grid to be measured.
+            if (form.puzzle.WordCount != 3 || !dialogs.boxes.empty()) std::abort();
         }
         form.puzzle.CurCell = crossed ? 141 : 1;
         form.puzzle.AcrossOn = true;
@@ -74,18 +70,59 @@ tg::MainForm& Form(bool crossed) {
     return (crossed ? crossing : empty).form;
 }
 
+// The baseline's test: each word no longer than the room whose fixed letters match is kept.
+template <typename Words>
+std::vector<int> LengthAndLetters(const Words& words, int count, bool crossed) {
+    constexpr std::size_t kRoom = 20;
+    std::vector<std::pair<std::size_t, char>> fixed;
+    if (crossed) fixed = {{2, 'E'}, {5, 'A'}, {8, 'S'}};
+    std::vector<int> kept;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view word = words(i);
+        if (word.size() > kRoom) continue;
+        bool match = true;
+        for (const auto& [position, letter] : fixed) {
+            if (position < word.size() && word[position] != letter) {
+                match = false;
+                break;
+            }
+        }
+        if (match) kept.push_back(i);
+    }
+    return kept;
+}
+
+// The fits as a set, checked against the baseline's words less those already placed. With
+// clean fits on a crossed slot the command also turns away words that would touch the
+// crossing letters, which the baseline does not know of.
+bool AgreesWithBaseline(const tg::MainForm& form, std::vector<tg::FoundWord> fits, bool crossed) {
+    const auto at = [&form](int i) { return form.List1.Text(i); };
+    std::vector<int> expected;
+    for (const int i : LengthAndLetters(at, form.List1.Count(), crossed)) {
+        bool placed = false;
+        for (int w = 0; w < form.puzzle.WordCount; ++w)
+            placed = placed || form.puzzle.Words[w].WordText() == form.List1.Text(i);
+        if (!placed) expected.push_back(i);
+    }
+    std::vector<int> items;
+    for (const tg::FoundWord& fit : fits) items.push_back(fit.item);
+    std::sort(items.begin(), items.end());
+    return items == expected;
+}
+
 void BM_FindWordsThatFit(benchmark::State& state) {
     const bool crossed = state.range(0) != 0;
     const bool clean = state.range(1) != 0;
     const tg::MainForm& form = Form(crossed);
-    std::size_t found = 0;
+    std::vector<tg::FoundWord> fits;
     for (auto _ : state) {
-        const auto fits = tg::FindWordsThatFit(form.puzzle, form.List1, clean);
-        found = fits.size();
+        fits = tg::FindWordsThatFit(form.puzzle, form.List1, clean);
         benchmark::DoNotOptimize(fits.data());
     }
     state.counters["words"] = static_cast<double>(form.List1.Count());
-    state.counters["found"] = static_cast<double>(found);
+    state.counters["found"] = static_cast<double>(fits.size());
+    if ((!crossed || !clean) && !AgreesWithBaseline(form, std::move(fits), crossed))
+        state.SkipWithError("the command and the baseline disagree");
 }
 BENCHMARK(BM_FindWordsThatFit)
     ->ArgNames({"crossed", "clean"})
@@ -109,28 +146,6 @@ BENCHMARK(BM_ShowWordsThatFit)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-
-// The baseline's test: each word no longer than the room whose fixed letters match is kept.
-template <typename Words>
-std::vector<int> LengthAndLetters(const Words& words, int count, bool crossed) {
-    constexpr std::size_t kRoom = 20;
-    std::vector<std::pair<std::size_t, char>> fixed;
-    if (crossed) fixed = {{2, 'E'}, {5, 'A'}, {8, 'S'}};
-    std::vector<int> kept;
-    for (int i = 0; i < count; ++i) {
-        const std::string_view word = words(i);
-        if (word.size() > kRoom) continue;
-        bool match = true;
-        for (const auto& [position, letter] : fixed) {
-            if (position < word.size() && word[position] != letter) {
-                match = false;
-                break;
-            }
-        }
-        if (match) kept.push_back(i);
-    }
-    return kept;
-}
 
 // Baseline: the words in a std::vector, in the list's order.
 void BM_BaselineLengthAndLetters(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_list.h"
+#include "fakes.h"
 #include "files/session.h"
 #include "files/word_list_commands.h"
 #include "platform/file_io.h"
@@ -19,18 +20,6 @@
 namespace {
 
 constexpr std::size_t kPairs = 600000;
-
-class NoDialogs : public tg::Dialogs {
-  public:
-    int MessageBox(const std::string&, int, const std::string&) override {
-        ++boxes;
-        return tg::kAnswerOk;
-    }
-    std::optional<tg::FileChoice> ChooseFile(const tg::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    int boxes = 0;
-};
 
 // A folder in /tmp with a settings file that names the list in it: the list shuffled, one
 // pair a line, or as the program saves it (in its order, one field a line).
@@ -56,7 +45,7 @@ const BenchFolder& Folder(const benchmark::State& state) {
 }
 
 void BM_ReadWordList(benchmark::State& state) {
-    NoDialogs dialogs;
+    tg::test::FakeDialogs dialogs;
     tg::NullSurface surface;
     tg::MainForm form(dialogs, surface);
     form.WordListPath = Folder(state).list;
@@ -64,7 +53,7 @@ void BM_ReadWordList(benchmark::State& state) {
         tg::ReadWordList(form);
         benchmark::DoNotOptimize(form.List1.Count());
     }
-    if (form.List1.Count() != static_cast<int>(kPairs) || dialogs.boxes != 0)
+    if (form.List1.Count() != static_cast<int>(kPairs) || !dialogs.boxes.empty())
         state.SkipWithError("list not read whole");
 }
 BENCHMARK(BM_ReadWordList)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -121,7 +110,7 @@ BENCHMARK(BM_Baseline)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 // exist, the settings line names the list, and afterwards the model can show the first and
 // the last rows.
 void BM_StartupToListModel(benchmark::State& state) {
-    NoDialogs dialogs;
+    tg::test::FakeDialogs dialogs;
     tg::NullSurface surface;
     const std::string& dir = Folder(state).dir;
     for (auto _ : state) {
@@ -134,7 +123,7 @@ void BM_StartupToListModel(benchmark::State& state) {
         benchmark::DoNotOptimize(model->data(model->index(0), Qt::DisplayRole));
         benchmark::DoNotOptimize(model->data(model->index(rows - 1), Qt::DisplayRole));
         state.PauseTiming();
-        if (rows != static_cast<int>(kPairs) || dialogs.boxes != 0)
+        if (rows != static_cast<int>(kPairs) || !dialogs.boxes.empty())
             state.SkipWithError("list not read whole");
         model.reset();
         form.reset();

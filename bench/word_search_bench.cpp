@@ -3,6 +3,8 @@
 // opening the word list editor on that list beside Open Word File of the same file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <utility>
@@ -80,9 +82,16 @@ const LetterCase kLetterCases[] = {
     {{{2, 'A'}, {5, 'E'}}, 7},  // a seven-letter slot with A and E crossing it
 };
 
-void Report(benchmark::State& state, int found, int expected) {
-    state.counters["found"] = found;
-    if (found != expected) state.SkipWithError("the search and its baseline disagree");
+// The words and clues in List2 and FoundClues, checked against the baseline's, as sets.
+void Report(benchmark::State& state, const tg::MainForm& form, const std::vector<Entry>& expected) {
+    state.counters["found"] = form.List2.Count();
+    std::vector<std::pair<std::string, std::string>> shown, wanted;
+    for (int i = 0; i < form.List2.Count(); ++i)
+        shown.emplace_back(form.List2.Text(i), form.FoundClues[static_cast<std::size_t>(i)]);
+    for (const Entry& e : expected) wanted.emplace_back(e.word, e.clue);
+    std::sort(shown.begin(), shown.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (shown != wanted) state.SkipWithError("the search and its baseline disagree");
 }
 
 // The plain way: the same letters compared over a vector, the matches collected with their
@@ -120,7 +129,8 @@ void BM_LetterSearch(benchmark::State& state) {
         benchmark::DoNotOptimize(form.List2.Count());
     }
     std::vector<Entry> found;
-    Report(state, form.List2.Count(), BaselineLetters(c, found));
+    BaselineLetters(c, found);
+    Report(state, form, found);
 }
 BENCHMARK(BM_LetterSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -150,7 +160,8 @@ void BM_SearchByEnding(benchmark::State& state) {
         benchmark::DoNotOptimize(form.List2.Count());
     }
     std::vector<Entry> found;
-    Report(state, form.List2.Count(), BaselineEnding(ending, found));
+    BaselineEnding(ending, found);
+    Report(state, form, found);
 }
 BENCHMARK(BM_SearchByEnding)->Arg('Y')->Arg('S')->Unit(benchmark::kMillisecond);
 
@@ -180,7 +191,8 @@ void BM_SearchByLength(benchmark::State& state) {
         benchmark::DoNotOptimize(form.List2.Count());
     }
     std::vector<Entry> found;
-    Report(state, form.List2.Count(), BaselineLength(length, found));
+    BaselineLength(length, found);
+    Report(state, form, found);
 }
 BENCHMARK(BM_SearchByLength)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
 
