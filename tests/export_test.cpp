@@ -25,12 +25,9 @@ namespace {
 class Export : public FormTest {
   protected:
     void PlaceFixture() {
-        form.ClueText = "Foot digit";
-        Place("TOE", 47, false);
-        form.ClueText = "  Moos  ";
-        Place("COW", 45, false);
-        form.ClueText = "Pet";
-        Place("CAT", 45, true);
+        PlaceWithClue("TOE", "Foot digit", 47, false);
+        PlaceWithClue("COW", "  Moos  ", 45, false);
+        PlaceWithClue("CAT", "Pet", 45, true);
         form.PuzzleName = "Puzzle \xC9t\xE9";  // Latin-1
         form.DesignerName = "Zo\xEB";
         ASSERT_TRUE(dialogs.boxes.empty());

@@ -26,6 +26,11 @@ class FormTest : public ::testing::Test {
         }
         form.PlaceWord(word);
     }
+    // Places the word with the clue shown in the clue box.
+    void PlaceWithClue(const std::string& word, const std::string& clue, int square, bool across) {
+        form.ClueText = clue;
+        Place(word, square, across);
+    }
     char LetterAt(int n) const { return form.puzzle.Cells[n].Letter; }
 
     FakeDialogs dialogs;

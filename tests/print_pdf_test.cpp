@@ -28,13 +28,7 @@ QStringList PdfPages(const std::string& path) {
 }
 
 // A small puzzle whose words all cross, printed through Qt's PDF printer and read back.
-class PrintToPdf : public FormTest {
-  protected:
-    void PlaceWithClue(const std::string& word, const std::string& clue, int square, bool across) {
-        form.ClueText = clue;
-        Place(word, square, across);
-    }
-};
+using PrintToPdf = FormTest;
 
 TEST_F(PrintToPdf, PagesHoldTheHeadingEveryClueAndEveryAnswer) {
     // Rows 2 to 4, columns 3 to 5: CAT and WOE across, COW and TOE down.

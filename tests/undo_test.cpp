@@ -20,10 +20,6 @@ class Undo : public FormTest {
     void Times(int n, void (*command)(MainForm&)) {
         for (int i = 0; i < n; ++i) command(form);
     }
-    void PlaceWithClue(const std::string& word, const std::string& clue, int square, bool across) {
-        form.ClueText = clue;
-        Place(word, square, across);
-    }
     // Place CAT across and COW down at square 1, then delete CAT.
     void PlacePlaceDelete() {
         PlaceWithClue("CAT", "Pet", 1, true);
