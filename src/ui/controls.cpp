@@ -7,9 +7,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QValidator>
-#include <memory>
 
 #include "platform/qt/fonts.h"
 #include "ui/list_model.h"
@@ -59,13 +59,16 @@ class PasteRefusal : public QObject {
                 // it shows the paste key after its text.
                 const QString pasteKey =
                     QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-                std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
+                // The menu is a child of the box: should the box go while it is open, the
+                // menu goes with it and the pointer is cleared.
+                QPointer<QMenu> menu(edit_->createStandardContextMenu());
                 for (QAction* action : menu->actions()) {
                     if (action->objectName() == "edit-paste" ||
                         action->text().endsWith('\t' + pasteKey))
                         action->setEnabled(false);
                 }
                 menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+                delete menu;
                 return true;
             }
             default:
