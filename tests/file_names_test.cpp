@@ -111,5 +111,36 @@ TEST(FileDialogs, AnExistingFileWithACapitalExtensionKeepsItsName) {
     EXPECT_EQ(title, "ANIMALS.tgl");
 }
 
+// A period in a name cuts it where the extension is forced. Where the dialog asks before
+// replacing a file, the other existing file that the cut name gives is asked about too.
+TEST(FileDialogs, AForcedNameOfAnotherExistingFileIsAskedAboutWhereTheDialogAsks) {
+    TempDir dir;
+    WriteBytes(dir.File("Sunday 12.tgp"), "");
+    WriteBytes(dir.File("Sunday 12.tgl"), "");
+    const FileChoice puzzle{dir.File("Sunday 12.5.tgp"), "Sunday 12.5.tgp"};
+    const std::string question =
+        dir.File("Sunday 12.tgp") + " already exists.\rDo you want to replace it?";
+    for (const int answer : {kAnswerNo, kAnswerYes}) {
+        FakeDialogs dialogs;
+        dialogs.answers = {answer};
+        dialogs.fileAnswers.push_back(puzzle);
+        std::string path;
+        EXPECT_EQ(PuzzleSaveDialog(dialogs, dir.path(), path), answer == kAnswerYes);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, question);
+        EXPECT_EQ(dialogs.boxes[0].style, kYesNo + kIconExclamation + kDefaultButton2);
+        if (answer == kAnswerYes) {
+            EXPECT_EQ(path, dir.File("Sunday 12.tgp"));
+        }
+    }
+    // The word list's save dialog asks about no existing file, as before.
+    FakeDialogs dialogs;
+    dialogs.fileAnswers.push_back(FileChoice{dir.File("Sunday 12.5.tgl"), "Sunday 12.5.tgl"});
+    std::string path, title;
+    ASSERT_TRUE(WordListDialog(dialogs, dir.path(), path, title, false));
+    EXPECT_EQ(path, dir.File("Sunday 12.tgl"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
 }  // namespace
 }  // namespace tg::test

@@ -23,13 +23,13 @@ FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir);
 
 // Runs a dialog whose names get the extension ext forced. When the user picked an existing
 // file whose name differs from the forced one only in the case of the extension, the picked
-// name is kept, so that the file the user chose is the one used.
+// name is kept, so that the file the user chose is the one used. A dialog that asks before
+// replacing a file asked about the name the user gave: when forcing the extension names
+// another file that exists, the user is asked whether to replace it, and No chooses nothing.
 std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
                                                   const FileDialogRequest& request,
                                                   const std::string& ext);
-// The same with the extension of the filter that the user chose. The dialog asked only about
-// the name the user gave: when forcing the extension names another file that exists, the user
-// is asked whether to replace it, and No chooses nothing.
+// The same with the extension of the filter that the user chose.
 std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
                                                         const FileDialogRequest& request);
 // The question asked then, for the file's path.
