@@ -98,6 +98,19 @@ TEST_F(CommandLineExport, WritesPuzAndIpuzWithoutADisplay) {
     EXPECT_NE(json.find("\"Puzzle \xC3\x89t\xC3\xA9\""), std::string::npos) << json;
 }
 
+// A file name with characters outside the code page: the ipuz title keeps them, the .puz
+// title has "?" for each.
+TEST_F(CommandLineExport, TheIpuzTitleKeepsEveryCharacterOfTheFileName) {
+    const std::string named = dir.File("R\xC3\xA4tsel \xE6\x97\xA5\xE6\x9C\xAC.1.tgp");
+    std::filesystem::copy_file(in, named);
+    ASSERT_EQ(RunProgram({"--export", dir.File("t.ipuz"), named}, dir).status, 0);
+    EXPECT_NE(ReadBytes(dir.File("t.ipuz")).find("\"R\xC3\xA4tsel \xE6\x97\xA5\xE6\x9C\xAC\""),
+              std::string::npos);
+    ASSERT_EQ(RunProgram({"--export", dir.File("t.puz"), named}, dir).status, 0);
+    EXPECT_NE(ReadBytes(dir.File("t.puz")).find(std::string("R\xE4tsel ??\0Zo\xEB\0", 15)),
+              std::string::npos);
+}
+
 TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
     const std::string stray = dir.File("stray.tgp");
     WriteBytes(stray, Record(1, -1, "CAT", "", 1) + Record(2, -1, "DOG", "", 4) +

@@ -64,7 +64,7 @@ TEST_F(Export, TheGridIsCutToTheWordsAndNumberedAsSaved) {
 TEST_F(Export, TheRectangleReachesFromTheFirstToTheLastUsedRowAndColumn) {
     struct Case {
         const char* name;
-        std::vector<std::tuple<const char*, int, bool>> words;
+        std::vector<std::tuple<std::string, int, bool>> words;
         int width, height;
     };
     const Case cases[] = {
@@ -106,9 +106,59 @@ TEST_F(Export, IpuzParsesWithTheGridNumbersSolutionAndClues) {
         {"Down", QJsonArray{QJsonArray{1, "Moos"}, QJsonArray{2, "Foot digit"}}},
     };
     EXPECT_EQ(ipuz["clues"].toObject(), clues);
-    // Latin-1 texts become UTF-8.
+    // The texts' bytes become UTF-8 characters.
     EXPECT_NE(bytes.find("\"Puzzle \xC3\x89t\xC3\xA9\""), std::string::npos);
     EXPECT_NE(bytes.find("\"Zo\xC3\xAB\""), std::string::npos);
+}
+
+// Texts are Windows-1252: the bytes 128 to 159 are the quotes, dashes and the euro sign that
+// were typed, in the ipuz as the characters they are; the .puz keeps the bytes. Small letters
+// are exported as capitals.
+TEST_F(Export, TextsAreWindows1252AndAnswersCapitals) {
+    PlaceWithClue("dog",
+                  "\x93"
+                  "Barks\x94 \x96 \x80"
+                  "5",
+                  1, true);
+    form.PuzzleName = "Caf\xE9 \x85";
+    const ExportGrid grid = Built();
+    EXPECT_EQ(grid.answers, "DOG");
+    const QJsonObject ipuz =
+        QJsonDocument::fromJson(QByteArray::fromStdString(EncodeIpuz(grid))).object();
+    EXPECT_EQ(ipuz["clues"].toObject()["Across"].toArray(),
+              (QJsonArray{QJsonArray{1, QString::fromUtf8("\u201cBarks\u201d \u2013 \u20ac5")}}));
+    EXPECT_EQ(ipuz["title"].toString(), QString::fromUtf8("Caf\u00e9 \u2026"));
+    EXPECT_EQ(ipuz["solution"].toArray(), (QJsonArray{QJsonArray{"D", "O", "G"}}));
+    const std::string puz = EncodePuz(grid);
+    EXPECT_NE(puz.find("\x93"
+                       "Barks\x94 \x96 \x80"
+                       "5"),
+              std::string::npos);
+    EXPECT_NE(puz.find("Caf\xE9 \x85"), std::string::npos);
+}
+
+// A puzzle name from a file name keeps in the ipuz the characters the code page has not; the
+// .puz and the name box have "?" for them. A name typed since is the name exported.
+TEST_F(Export, TheIpuzTitleKeepsTheFileNamesCharacters) {
+    Place("DOG", 1, true);
+    form.PuzzleNameUnicode = "R\xC3\xA4tsel \xE6\x97\xA5";  // Rätsel and a CJK character
+    form.PuzzleName = "R\xE4tsel ?";
+    dialogs.fileAnswers = {FileChoice{dir.File("t.ipuz"), "t.ipuz", 0},
+                           FileChoice{dir.File("t.puz"), "t.puz", 1}};
+    ExportPuzzleCommand(form);
+    ExportPuzzleCommand(form);
+    const QJsonObject ipuz =
+        QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(dir.File("t.ipuz")))).object();
+    EXPECT_EQ(ipuz["title"].toString(), QString::fromUtf8("R\u00e4tsel \u65e5"));
+    EXPECT_NE(ReadBytes(dir.File("t.puz")).find(std::string("R\xE4tsel ?\0", 10)),
+              std::string::npos);
+
+    form.PuzzleName = "Sunday";
+    dialogs.fileAnswers = {FileChoice{dir.File("t.ipuz"), "t.ipuz", 0}};
+    ExportPuzzleCommand(form);
+    const QJsonObject typed =
+        QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(dir.File("t.ipuz")))).object();
+    EXPECT_EQ(typed["title"].toString(), "Sunday");
 }
 
 TEST(PuzChecksum, RotatesRightBeforeEachByte) {
@@ -137,7 +187,7 @@ TEST_F(Export, PuzWithoutTitleOrAuthorLeavesThemOutOfTheChecksums) {
 
 TEST_F(Export, PuzzlesTheFormatsCannotExpressAreRefusedAndNothingIsWritten) {
     struct Case {
-        std::vector<std::tuple<const char*, int, bool>> words;
+        std::vector<std::tuple<std::string, int, bool>> words;
         const char* message;
     };
     const Case cases[] = {
@@ -157,6 +207,19 @@ TEST_F(Export, PuzzlesTheFormatsCannotExpressAreRefusedAndNothingIsWritten) {
         {{{"ICE CREAM", 1, true}},
          "Cannot export: the word ICE CREAM holds \" \", which solvers cannot type; only letters "
          "and digits can be exported."},
+        // The grid takes only A to Z for letters; a solver cannot type the others.
+        {{{"NI\xD1O", 1, true}},
+         "Cannot export: the word NI\xC3\x91O holds \"\xC3\x91\", which solvers cannot type; "
+         "only letters and digits can be exported."},
+        {{{"MA\xDF"
+           "E",
+           1, true}},
+         "Cannot export: the word MA\xC3\x9F"
+         "E holds \"\xC3\x9F\", which solvers cannot "
+         "type; only letters and digits can be exported."},
+        {{{std::string("CA\0T", 4), 1, true}},
+         "Cannot export: the word CA?T holds the character of code 0, which solvers cannot type; "
+         "only letters and digits can be exported."},
         {{{"cat", 1, true}, {"CAT", 1, true}},
          "Cannot export: the words cat and CAT both fill the squares across from row 1, column "
          "1."},

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/file_io.h"
+#include "platform/windows1252.h"
 #include "temp_dir.h"
 
 namespace tg::test {
@@ -50,14 +52,17 @@ TEST(FileIo, FilesThatAreNoFilesOrTooBigAreRefusedUnread) {
     EXPECT_EQ(bytes, "1234567890");
 }
 
-TEST(FileIo, FileNamesBecomeLatin1Text) {
+TEST(FileIo, FileNamesBecomeWindows1252Text) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain.tgp", "plain.tgp"},
         {"R\xc3\xa4tsel.tgp", "R\xe4tsel.tgp"},  // a with diaeresis, two bytes
         {"\xc3\xbf", "\xff"},                    // the last Latin-1 character
         {"\xe2\x82\xac"
          "5.tgl",
-         "?5.tgl"},                          // euro sign: outside Latin-1
+         "\x80"
+         "5.tgl"},                           // euro sign: byte 128 of the code page
+        {"\xe2\x80\x99s", "\x92s"},          // right single quote
+        {"\xce\xa9", "?"},                   // Greek capital omega: not in the code page
         {"\xe6\x97\xa5\xe6\x9c\xac", "??"},  // two CJK characters
         {"\xf0\x9f\x98\x80!", "?!"},         // four bytes
         {"a\xff"
@@ -67,7 +72,36 @@ TEST(FileIo, FileNamesBecomeLatin1Text) {
         {"end\xc3", "end?"},  // cut short at the end
         {"\xc3(", "?("},      // cut short before ASCII
     };
-    for (const auto& [name, latin1] : cases) EXPECT_EQ(FileNameToLatin1(name), latin1) << name;
+    for (const auto& [name, text] : cases) EXPECT_EQ(FileNameToText(name), text) << name;
+}
+
+// The code page of puzzle and list texts: the bytes 128 to 159 hold typographic characters,
+// the five it leaves undefined stand for themselves, and every byte comes back.
+TEST(Windows1252, EveryByteComesBackFromItsCharacter) {
+    const std::pair<unsigned char, char32_t> known[] = {
+        {0x41, U'A'},      {0x80, U'\u20ac'}, {0x81, U'\u0081'}, {0x85, U'\u2026'},
+        {0x92, U'\u2019'}, {0x93, U'\u201c'}, {0x96, U'\u2013'}, {0x9F, U'\u0178'},
+        {0xA0, U'\u00a0'}, {0xE9, U'\u00e9'}, {0xFF, U'\u00ff'},
+    };
+    for (const auto& [byte, c] : known) EXPECT_EQ(Windows1252ToUnicode(byte), c) << int(byte);
+    for (int byte = 0; byte < 256; ++byte) {
+        EXPECT_EQ(UnicodeToWindows1252(Windows1252ToUnicode(static_cast<unsigned char>(byte))),
+                  byte);
+    }
+    EXPECT_EQ(UnicodeToWindows1252(U'\u03a9'), -1);  // Greek omega
+    EXPECT_EQ(Windows1252ToUtf8("\x93"
+                                "Caf\xe9\x94 \x80"
+                                "5"),
+              "\xe2\x80\x9c"
+              "Caf\xc3\xa9\xe2\x80\x9d \xe2\x82\xac"
+              "5");
+    EXPECT_EQ(Utf8ToWindows1252("\xe2\x80\x9c"
+                                "Caf\xc3\xa9\xe2\x80\x9d \xce\xa9"),
+              "\x93"
+              "Caf\xe9\x94 ?");
+    EXPECT_TRUE(IsValidUtf8("Caf\xc3\xa9"));
+    EXPECT_FALSE(IsValidUtf8("Caf\xe9"));
+    EXPECT_FALSE(IsValidUtf8("\xed\xa0\x80"));  // a surrogate
 }
 
 TEST(FileIo, ErrnoMapping) {
@@ -91,6 +125,33 @@ TEST(FileIo, ReplaceFileKeepsPermissionsAndLeavesNoTemporaryFile) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(FilesIn(dir.path()), 1);
+}
+
+// Links are followed to the file they end at, however they name it; the links stay links.
+TEST(FileIo, ReplaceFileWritesThroughChainsOfLinks) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("real"));
+    WriteBytes(dir.File("real/list.tgl"), "old");
+    ASSERT_EQ(::symlink(dir.File("real/list.tgl").c_str(), dir.File("absolute").c_str()), 0);
+    ASSERT_EQ(::symlink("absolute", dir.File("chain").c_str()), 0);
+    ASSERT_TRUE(ReplaceFile(dir.File("chain"), "new"));
+    EXPECT_EQ(ReadBytes(dir.File("real/list.tgl")), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("chain")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("absolute")));
+
+    // A link to a file not made yet makes it.
+    ASSERT_EQ(::symlink("real/later.tgl", dir.File("dangling").c_str()), 0);
+    ASSERT_TRUE(ReplaceFile(dir.File("dangling"), "made"));
+    EXPECT_EQ(ReadBytes(dir.File("real/later.tgl")), "made");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("dangling")));
+
+    // Links that lead round in a circle name no file.
+    ASSERT_EQ(::symlink("loop-b", dir.File("loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a", dir.File("loop-b").c_str()), 0);
+    EXPECT_FALSE(ReplaceFile(dir.File("loop-a"), "x"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop-a")));
+    EXPECT_EQ(FilesIn(dir.path()), 6);
+    EXPECT_EQ(FilesIn(dir.File("real")), 2);
 }
 
 TEST(FileIo, ReplaceFileInAMissingFolderFails) {

@@ -162,6 +162,14 @@ TEST_F(HelpWindowTest, OkClosesTheWindow) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// Only OK closes the window: Escape, which closes other dialogs, does nothing here.
+TEST_F(HelpWindowTest, EscapeLeavesTheWindowOpen) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    QTest::mouseClick(window.findChild<QPushButton*>("btnquit"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
 class MainWindowHelpTest : public ::testing::Test {
   protected:
     MainWindowHelpTest() : window(&dialogs) {

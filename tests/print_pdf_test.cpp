@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_surface.h"
 #include "print/print_command.h"
+#include "print/printed_pages.h"
 #include "print/printout_setup.h"
 #include "temp_dir.h"
 
@@ -35,7 +38,8 @@ TEST_F(PrintToPdf, PagesHoldTheHeadingEveryClueAndEveryAnswer) {
     PlaceWithClue("CAT", "Small pet that purrs", 23, true);
     PlaceWithClue("COW", "Farm animal giving milk", 23, false);
     PlaceWithClue("TOE", "Part of a foot", 25, false);
-    PlaceWithClue("WOE", "A sorrow so deep it needs a second line to say", 63, true);
+    // Fifty capitals in the window's bold font: far wider than a clue column of either paper.
+    PlaceWithClue("WOE", "MISERY AND WRETCHEDNESS, MOURNING AND HEAVY HEARTS", 63, true);
     form.PuzzleName = "Sunday 12";
     TempDir dir;
     const std::string pdf = dir.File("puzzle.pdf");
@@ -58,13 +62,11 @@ TEST_F(PrintToPdf, PagesHoldTheHeadingEveryClueAndEveryAnswer) {
     const QString& puzzle = pages[0];
     const QString& answers = pages[1];
     const std::vector<QString> onPuzzlePage = {
-        "PUZZLE ..... Sunday 12",
-        "DESIGNED BY..... Ann Lee",
-        "1 Small pet that purrs",
-        "1 Farm animal giving milk",
+        "PUZZLE ..... Sunday 12", "DESIGNED BY..... Ann Lee",
+        "1 Small pet that purrs", "1 Farm animal giving milk",
         "2 Part of a foot",
-        "3 A sorrow so deep",  // the first part of the split clue
-        "to say",              // and the rest
+        "3 MISERY AND",  // the first part of the split clue
+        "HEAVY HEARTS",  // and the rest
     };
     for (const QString& text : onPuzzlePage) {
         EXPECT_TRUE(puzzle.contains(text)) << text.toStdString() << "\n" << puzzle.toStdString();
@@ -75,11 +77,93 @@ TEST_F(PrintToPdf, PagesHoldTheHeadingEveryClueAndEveryAnswer) {
     for (const QString& text : onAnswersPage) {
         EXPECT_TRUE(answers.contains(text)) << text.toStdString() << "\n" << answers.toStdString();
     }
+    // The clue is split: its two parts stand on two lines, the second below the first.
+    const QStringList lines = puzzle.split('\n');
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const QString& line) { return line.contains("3 MISERY"); });
+    const auto rest = std::find_if(lines.begin(), lines.end(),
+                                   [](const QString& line) { return line.contains("HEARTS"); });
+    ASSERT_NE(first, lines.end());
+    ASSERT_NE(rest, lines.end());
+    EXPECT_GT(rest, first);
+    EXPECT_FALSE(first->contains("HEARTS")) << first->toStdString();
     for (const char* word : {"CAT", "COW", "TOE", "WOE"}) EXPECT_FALSE(puzzle.contains(word));
     // Both pages have both heads.
     for (const QString& page : pages) {
         EXPECT_EQ(page.count("ACROSS"), 1) << page.toStdString();
         EXPECT_EQ(page.count("DOWN"), 1) << page.toStdString();
+    }
+}
+
+// The printed first page as a picture of 150 dots to the inch.
+QImage FirstPageImage(const std::string& pdf, const TempDir& dir) {
+    const QString prefix = QString::fromStdString(dir.File("page"));
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "150", "-f", "1", "-l", "1", "-singlefile", "-png",
+                                QString::fromStdString(pdf), prefix});
+    EXPECT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm (poppler-utils) did not run";
+    return QImage(prefix + ".png").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The dark pixels (grey below 128) of the area of the page given in twips of the printable
+// area, whose corner lies half an inch into the paper, and the rows that hold any.
+struct Darkness {
+    int dark = 0;
+    int pixels = 0;
+    int darkRows = 0;
+    int rows = 0;
+};
+Darkness DarknessIn(const QImage& page, double left, double top, double right, double bottom) {
+    auto px = [](double twips) { return static_cast<int>((twips + 720) * 150 / 1440); };
+    Darkness d;
+    for (int y = px(top); y <= px(bottom); ++y) {
+        bool rowDark = false;
+        for (int x = px(left); x <= px(right); ++x) {
+            const bool dark = qGray(page.pixel(x, y)) < 128;
+            d.dark += dark;
+            rowDark = rowDark || dark;
+            ++d.pixels;
+        }
+        d.darkRows += rowDark;
+        ++d.rows;
+    }
+    return d;
+}
+
+// The printout's background behind the squares, in each style: the square that no word uses
+// (row 3, column 4) is black, blank or crossed by dark lines with light between them; a word's
+// square stays white in every style.
+TEST_F(PrintToPdf, TheBackgroundIsSolidClearOrLinedAndTheSquaresStayWhite) {
+    PlaceWithClue("CAT", "Pet", 23, true);
+    PlaceWithClue("COW", "Moos", 23, false);
+    PlaceWithClue("TOE", "Part of a foot", 25, false);
+    PlaceWithClue("WOE", "Sorrow", 63, true);
+    for (const int style : {kFillSolid, kFillTransparent, kFillHorizontalLines}) {
+        TempDir dir;
+        const std::string pdf = dir.File("p.pdf");
+        form.BackgroundStyle = style;
+        QtPrinter printer(true);
+        QtSurface measure(15, 15, Qt::white);
+        PrintPages(form, printer.StartDocument(pdf), measure);
+        const QImage page = FirstPageImage(pdf, dir);
+        ASSERT_FALSE(page.isNull());
+        // Inside the block square, clear of its outline: 1050 to 1400 across, 1200 to 1550 down.
+        const Darkness block = DarknessIn(page, 1100, 1250, 1350, 1500);
+        // The lower right of CAT's first square, clear of its number.
+        const Darkness square = DarknessIn(page, 930, 1100, 1010, 1170);
+        EXPECT_EQ(square.dark, 0) << style;
+        switch (style) {
+            case kFillSolid:
+                EXPECT_EQ(block.dark, block.pixels);
+                break;
+            case kFillTransparent:
+                EXPECT_EQ(block.dark, 0);
+                break;
+            default:
+                EXPECT_GE(block.darkRows, 2);
+                EXPECT_LE(block.darkRows, block.rows / 2);
+                EXPECT_LT(block.dark, block.pixels / 2);
+        }
     }
 }
 

@@ -149,6 +149,7 @@ TEST_F(PuzzleCommands, ASaveThatNoBoxExplainsStillSaysSo) {
     EXPECT_EQ(
         dialogs.boxes[0].text.rfind(dir.File("p.tgp") + "\rThis file could not be written: ", 0),
         0u);
+    EXPECT_EQ(dialogs.boxes[0].style, kRetryCancel + kIconExclamation);
     EXPECT_FALSE(form.PuzzleSaved);
 }
 

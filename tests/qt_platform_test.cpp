@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -369,6 +370,27 @@ TEST(QtDialogs, TheOwnerIsShownBeforeEachBox) {
     });
     EXPECT_EQ(dialogs.MessageBox("Printer Error", kOkOnly, kAppTitle), kAnswerOk);
     EXPECT_EQ(shown, 1);
+}
+
+// A text that looks like markup is shown as written, tags and all.
+TEST(QtDialogs, MessageBoxesShowTheirTextAsWritten) {
+    QtDialogs dialogs(nullptr);
+    const std::string text = "/home/u/<I>tems & <b>old</b>.tgl\rFile not found.";
+    QString shownText;
+    Qt::TextFormat format = Qt::AutoText;
+    QString label;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        format = box->textFormat();
+        if (auto* shown = box->findChild<QLabel*>("qt_msgbox_label")) label = shown->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.MessageBox(text, kOkOnly, kAppTitle);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shownText.toStdString(), "/home/u/<I>tems & <b>old</b>.tgl\nFile not found.");
+    EXPECT_EQ(label.toStdString(), "/home/u/<I>tems & <b>old</b>.tgl\nFile not found.");
 }
 
 // The file list of a dialog, once the folder has been read.

@@ -227,6 +227,23 @@ TEST_F(EditorTest, EditModeReplacesTheDoubleClickedWord) {
 
 // After a word changed in place is written, the file's order is no longer the list's: the
 // editor opens again on the main window's order, in capitals as from the file.
+// A Delete above the double-clicked word moves the words under edit mode: the next Add
+// changes the word now at the edit position, and the clue it stores is that word's own, in
+// both lists; the double-clicked word keeps its clue.
+TEST_F(EditorTest, EditModeAcrossADeleteKeepsEachWordsOwnClue) {
+    OpenFile("pets.tgl",
+             "\"ANT\",\"INSECT\"\r\n\"CAT\",\"PET\"\r\n\"DOG\",\"BARKS\"\r\n\"EMU\",\"BIRD\"\r\n");
+    OpenWordListEditor(editor);
+    DoubleClick(2);  // DOG
+    Select(0);
+    editor.ClickDelete();  // ANT: EMU moves to position 2
+    Add("DINGO", "WILD DOG");
+    const Pairs expected{{"CAT", "PET"}, {"DOG", "BARKS"}, {"DINGO", "WILD DOG"}};
+    EXPECT_EQ(EditorPairs(), expected);
+    EXPECT_EQ(MainPairs(), expected);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
 TEST_F(EditorTest, AReopenedEditorKeepsTheOrderOfTheMainList) {
     OpenFile("pets.tgl", "\"cat\",\"pet\"\r\n\"dog\",\"barks\"\r\n\"ant\",\"insect\"\r\n");
     OpenWordListEditor(editor);
@@ -293,6 +310,23 @@ TEST_F(EditorTest, ExitWithoutChangesOrWithoutAFileWritesNothing) {
 }
 
 // A write that fails part-way: the message names the file, the old file stays whole and the
+
+// Bringing the shown editor forward with Edit word list refills it, but the words added
+// before are still to be written: Exit writes them and the exit routine knows of them.
+TEST_F(EditorTest, ReopeningKeepsChangesThatNoExitHasWritten) {
+    OpenFile("pets.tgl", "\"DOG\",\"BARKS\"\r\n");
+    OpenWordListEditor(editor);
+    Add("ANT", "INSECT");
+    OpenWordListEditor(editor);
+    EXPECT_TRUE(form.WordListChanged);
+    ExitWordListEditor(editor);
+    EXPECT_EQ(ReadBytes(dir.File("pets.tgl")), "\"ANT\",\"INSECT\"\r\n\"DOG\",\"BARKS\"\r\n");
+    EXPECT_TRUE(form.WordListChanged);
+
+    // Once written, a new opening starts unchanged again.
+    OpenWordListEditor(editor);
+    EXPECT_FALSE(form.WordListChanged);
+}
 // window stays open with both lists as they were.
 TEST_F(EditorTest, ExitThatCannotWriteKeepsTheWindowAndTheOldFile) {
     const std::string bytes = "\"DOG\",\"BARKS\"\r\n";
@@ -346,7 +380,10 @@ TEST_F(EditorTest, TheListsStayInStep) {
         form.WordListPath.clear();
         editor.EditMode = false;
         OpenWordListEditor(editor);
-        bool changed = false;  // Add, Delete or a change since the last opening or new list
+        // An Add, a Delete or a change since a new list was read; an opening of the editor
+        // clears it only when Exit has written every change since (or nothing was changed).
+        bool changed = false;
+        bool unwritten = false;  // the editor holds changes that no Exit has written
         std::string trail = "sequence " + std::to_string(s) + ":";
         for (const Step step : sequences[s]) {
             trail += std::string(" ") + names[step];
@@ -355,27 +392,28 @@ TEST_F(EditorTest, TheListsStayInStep) {
             switch (step) {
                 case kOpenA:
                     OpenFile("a.tgl");
-                    changed = false;
+                    changed = unwritten = false;
                     break;
                 case kOpenB:
                     OpenFile("b.tgl");
-                    changed = false;
+                    changed = unwritten = false;
                     break;
                 case kOpenNew:
                     OpenFile("new.tgl");
-                    changed = false;
+                    changed = unwritten = false;
                     break;
                 case kEditor:
                     OpenWordListEditor(editor);
-                    changed = false;
+                    changed = unwritten;
+                    EXPECT_EQ(form.WordListChanged, unwritten) << trail;
                     break;
                 case kAdd:
                     ++added;
                     Add("W" + std::to_string(added), "CLUE " + std::to_string(added));
-                    changed = true;
+                    changed = unwritten = true;
                     break;
                 case kDelete0:
-                    changed = changed || editor.List1.Count() > 0;
+                    if (editor.List1.Count() > 0) changed = unwritten = true;
                     editor.List1Index = 0;
                     editor.ClickDelete();
                     break;
@@ -383,10 +421,11 @@ TEST_F(EditorTest, TheListsStayInStep) {
                     if (editor.List1.Count() == 0) break;
                     DoubleClick(0);
                     Add("ZZ" + std::to_string(++added), "CHANGED");
-                    changed = true;
+                    changed = unwritten = true;
                     break;
                 case kExit:
                     ExitWordListEditor(editor);
+                    if (changed && !shownFile.empty()) unwritten = false;
                     // Whatever Exit wrote went to the file of the list it shows.
                     if (shownFile != dir.File("b.tgl")) {
                         EXPECT_EQ(ReadBytes(dir.File("b.tgl")), bBefore) << trail;

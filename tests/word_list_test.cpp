@@ -70,6 +70,33 @@ TEST(ParseWordList, AWordWithoutClueFailsAndKeepsThePairsBefore) {
     EXPECT_EQ(ParseWordList("").error, 0);
 }
 
+// A quote inside a field would end it early and lose the pairs after it: both writers put an
+// apostrophe in its place, and a blank for each line break, so the file reads back whole.
+TEST(WordListWriters, QuotesAndLineBreaksCannotBreakAField) {
+    const auto read = ParseWordList("CAT,A \"PET\" TO\r\n\"DOG\",\"TWO\r\nLINES\"\r\nEMU\"S,X\r\n");
+    ASSERT_EQ(read.error, 0);
+    ListItems words(true);
+    words.Assign(ListItems::Bulk(read.words), nullptr);
+    ClueTable clues;
+    clues.Assign(read.clues, nullptr);
+    ListItems editorClues(false);
+    for (const std::string_view clue : read.clues) editorClues.Add(clue);
+
+    const std::string mainLayout = FormatWordList(words, clues);
+    EXPECT_EQ(mainLayout,
+              "\"CAT\"\r\n\"A 'PET' TO\"\r\n\"DOG\"\r\n\"TWO  LINES\"\r\n\"EMU'S\"\r\n\"X\"\r\n");
+    const std::string editorLayout = FormatEditorWordList(words, editorClues);
+    EXPECT_EQ(editorLayout,
+              "\"CAT\",\"A 'PET' TO\"\r\n\"DOG\",\"TWO  LINES\"\r\n\"EMU'S\",\"X\"\r\n");
+    using V = std::vector<std::string_view>;
+    for (const std::string& written : {mainLayout, editorLayout}) {
+        const auto back = ParseWordList(written);
+        EXPECT_EQ(back.error, 0);
+        EXPECT_EQ(Words(back.words), (V{"CAT", "DOG", "EMU'S"}));
+        EXPECT_EQ(back.clues, (V{"A 'PET' TO", "TWO  LINES", "X"}));
+    }
+}
+
 class WordListFiles : public FormTest {
   protected:
     void UseList(const std::string& name, const std::string& bytes) {

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -196,6 +198,30 @@ TEST_F(WordWindowsTest, TheEditorShowsADoubleClickedWordUnfiltered) {
     EXPECT_TRUE(editor->editor().EditMode);
 }
 
+// A click on the word that is selected already is a Click: its clue shows and the two boxes
+// are emptied. The clue label has the white of text boxes, not the window's grey.
+TEST_F(WordWindowsTest, AClickOnTheSelectedWordEmptiesTheBoxes) {
+    AddMainWord("CAT", "PET");
+    WordListEditorWindow* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* list = editor->findChild<QListView*>("List1");
+    auto* answer = editor->findChild<QLineEdit*>("txtanswer");
+    auto* clue = editor->findChild<QLineEdit*>("txtclue");
+    auto* label = editor->findChild<QLabel*>("lblclue");
+    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::keyClicks(answer, "dog");
+    QTest::keyClicks(clue, "barks");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(answer->text().toStdString(), "");
+    EXPECT_EQ(clue->text().toStdString(), "");
+    EXPECT_EQ(label->text().toStdString(), "PET");
+    EXPECT_FALSE(editor->editor().EditMode);
+
+    EXPECT_TRUE(label->autoFillBackground());
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
 TEST_F(WordWindowsTest, AddAndDeleteChangeBothListsOnScreen) {
     AddMainWord("EMU", "BIRD");
     WordListEditorWindow* editor = OpenEditor();
@@ -379,6 +405,84 @@ TEST_F(WordWindowsTest, TypingIntoTheLetterBoxes) {
     auto* last = search->findChild<QLineEdit*>("txtlast");
     QTest::keyClick(last, Qt::Key_1, Qt::KeypadModifier);
     EXPECT_EQ(last->text().toStdString(), "A");
+}
+
+// Whatever key goes down and up in a letter box, the box shows the letter that SearchPattern
+// holds at its place, or nothing. Keys that type a letter outside A to Z (a German or French
+// keyboard's own letters) have no code of the old keyboard and leave the box empty.
+TEST_F(WordWindowsTest, ALetterBoxAlwaysShowsWhatTheSearchPatternHolds) {
+    WordSearchWindow* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    QLineEdit* box = ByIndex<QLineEdit>(search, "txtfind", 20)[4];
+    const std::string& pattern = window.form().SearchPattern;
+    struct Key {
+        Qt::Key key;
+        const char16_t* text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {Qt::Key_B, u"b", Qt::NoModifier},
+        {Qt::Key_Adiaeresis, u"\u00e4", Qt::NoModifier},
+        {Qt::Key_C, u"C", Qt::ShiftModifier},
+        {Qt::Key_Eacute, u"\u00e9", Qt::NoModifier},
+        {Qt::Key_D, u"d", Qt::NoModifier},
+        {Qt::Key_ssharp, u"\u00df", Qt::NoModifier},
+        {Qt::Key_E, u"e", Qt::NoModifier},
+        {Qt::Key_Egrave, u"\u00e8", Qt::NoModifier},
+        {Qt::Key_Ccedilla, u"\u00e7", Qt::NoModifier},
+        {Qt::Key_F, u"f", Qt::NoModifier},
+        {Qt::Key_Agrave, u"\u00e0", Qt::NoModifier},
+        {Qt::Key_G, u"g", Qt::NoModifier},
+        {Qt::Key_Shift, u"", Qt::ShiftModifier},
+        {Qt::Key_Left, u"", Qt::NoModifier},
+        {Qt::Key_H, u"h", Qt::AltModifier},
+        {Qt::Key_I, u"i", Qt::NoModifier},
+        {Qt::Key_3, u"3", Qt::NoModifier},
+        {Qt::Key_J, u"j", Qt::NoModifier},
+        {Qt::Key_Space, u" ", Qt::NoModifier},
+        {Qt::Key_Udiaeresis, u"\u00dc", Qt::ShiftModifier},
+    };
+    for (const Key& k : keys) {
+        const QString text = QString::fromUtf16(k.text);
+        QTest::sendKeyEvent(QTest::Press, box, k.key, text, k.modifiers);
+        QTest::sendKeyEvent(QTest::Release, box, k.key, text, k.modifiers);
+        const char wanted = pattern[4];
+        const std::string shown = box->text().toStdString();
+        EXPECT_EQ(shown, wanted == '*' ? "" : std::string(1, wanted)) << text.toStdString();
+        EXPECT_TRUE(shown.empty() || (shown.size() == 1 && shown[0] >= 'A' && shown[0] <= 'Z'))
+            << text.toStdString();
+    }
+    // The letter keys among them left their capitals; the others emptied the box.
+    EXPECT_EQ(pattern, std::string(20, '*'));
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_K, "k", Qt::NoModifier);
+    EXPECT_EQ(pattern, "****K" + std::string(15, '*'));
+}
+
+// Input methods (dead keys, compose, the input of other scripts) commit text without key
+// presses; the boxes whose typing is filtered take no text from them.
+TEST_F(WordWindowsTest, FilteredBoxesTakeNoTextFromInputMethods) {
+    WordListEditorWindow* editor = OpenEditor();
+    WordSearchWindow* search = OpenSearch();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(search, nullptr);
+    std::vector<QLineEdit*> boxes = ByIndex<QLineEdit>(search, "txtfind", 20);
+    boxes.push_back(search->findChild<QLineEdit*>("txtlast"));
+    boxes.push_back(editor->findChild<QLineEdit*>("txtanswer"));
+    boxes.push_back(editor->findChild<QLineEdit*>("txtclue"));
+    for (QLineEdit* box : boxes) {
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled))
+            << box->objectName().toStdString();
+        // What the input method asks of the focus widget before it commits text.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(box, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << box->objectName().toStdString();
+        // And what one commits all the same is dropped.
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("\"\u00c9"));
+        QApplication::sendEvent(box, &commit);
+        EXPECT_EQ(box->text().toStdString(), "") << box->objectName().toStdString();
+    }
 }
 
 TEST_F(WordWindowsTest, SearchResultsAreShownAndPlacedFromTheMainWindow) {

@@ -61,7 +61,7 @@ int ExportFromCommandLine(const std::vector<std::string>& args, std::ostream& er
     MainForm form(dialogs, surface);
     form.PuzzlePath = in;
     // The puzzle name is the file's title before its first period, as Open CrossWord gives it.
-    if (!ReadPuzzle(form, FileNameToLatin1(FileTitle(in)))) return 1;
+    if (!ReadPuzzleNamedByFile(form, FileTitle(in))) return 1;
     const auto grid = GridToExport(form);
     return grid && WriteExport(dialogs, *grid, format, out) ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "files/file_errors.h"
 #include "files/file_names.h"
 #include "platform/file_io.h"
+#include "platform/windows1252.h"
 
 namespace tg {
 
@@ -35,6 +36,9 @@ std::optional<ExportGrid> GridToExport(MainForm& form) {
         form.dialogs.MessageBox(built.refusal);
         return std::nullopt;
     }
+    if (!form.PuzzleNameUnicode.empty() &&
+        Utf8ToWindows1252(form.PuzzleNameUnicode) == form.PuzzleName)
+        built.grid.unicodeTitle = std::string(Trim(form.PuzzleNameUnicode));
     return std::move(built.grid);
 }
 

@@ -6,15 +6,14 @@
 
 #include "model/grid.h"
 #include "model/puzzle_check.h"
+#include "platform/windows1252.h"
 
 namespace tg {
 namespace {
 
-// Letters, Latin-1 letters included, and digits: what a solver can type into a square.
+// The letters A to Z, small or capital, and the digits: what a solver can type into a square.
 bool IsAnswerCharacter(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
-           (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // A text field up to its first NUL, without blanks at its ends.
@@ -22,23 +21,40 @@ std::string CleanText(std::string_view text) {
     return std::string(Trim(text.substr(0, text.find('\0'))));
 }
 
+// A word or a character as a message shows it: control characters, which a message cannot
+// show, as "?".
+std::string Shown(std::string_view text) {
+    std::string out = Windows1252ToUtf8(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return out;
+}
+
 std::string Place(int start, bool across) {
     return std::string(across ? "across" : "down") + " from row " + std::to_string(CellRow(start)) +
            ", column " + std::to_string(CellColumn(start));
 }
 
-// Checks the squares of one word; returns why it cannot be exported, or nothing.
+// Checks the squares of one word; returns why it cannot be exported, or nothing. The word is
+// its whole field without the blanks (or the NUL padding) at its end: a NUL inside it is a
+// character like any other.
 std::string CheckWordSquares(const Puzzle& puzzle, const PuzzleWord& word) {
-    const std::string_view text = word.WordText();
-    for (const char c : text) {
+    std::string_view field(word.Word.data(), word.Word.size());
+    field = field.substr(0, field.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    for (const char c : field) {
         if (!IsAnswerCharacter(c)) {
-            return "Cannot export: the word " + Latin1ToUtf8(text) + " holds \"" +
-                   Latin1ToUtf8(std::string_view(&c, 1)) +
-                   "\", which solvers cannot type; only letters and digits can be exported.";
+            const auto code = static_cast<unsigned char>(c);
+            const std::string character = code < 0x20 || code == 0x7F
+                                              ? "the character of code " + std::to_string(code)
+                                              : "\"" + Shown(std::string_view(&c, 1)) + "\"";
+            return "Cannot export: the word " + Shown(field) + " holds " + character +
+                   ", which solvers cannot type; only letters and digits can be exported.";
         }
     }
+    const std::string_view text = word.WordText();
     if (text.size() < 2) {
-        return "Cannot export: the word " + Latin1ToUtf8(text) +
+        return "Cannot export: the word " + Shown(text) +
                " has a single letter, and solvers take only runs of two or more letters for "
                "words.";
     }
@@ -49,7 +65,7 @@ std::string CheckWordSquares(const Puzzle& puzzle, const PuzzleWord& word) {
     std::string upper(text);
     for (char& c : upper) c = UpperCase(c);
     if (shown != upper) {
-        return "Cannot export: the word " + Latin1ToUtf8(text) + " reads " + Latin1ToUtf8(shown) +
+        return "Cannot export: the word " + Shown(text) + " reads " + Shown(shown) +
                " in the grid, where crossing words wrote over it.";
     }
     return {};
@@ -84,15 +100,15 @@ ExportBuild BuildExportGrid(const Puzzle& source, std::string_view title, std::s
             if (Fills(word, run)) filling.push_back(&word);
         }
         if (filling.empty()) {
-            result.refusal = "Cannot export: the letters " + Latin1ToUtf8(run.text) + " " +
+            result.refusal = "Cannot export: the letters " + Shown(run.text) + " " +
                              Place(run.start, run.across) +
                              " are not a word of the puzzle, and solvers would take them for one.";
             return result;
         }
         if (filling.size() > 1) {
-            result.refusal = "Cannot export: the words " + Latin1ToUtf8(filling[0]->WordText()) +
-                             " and " + Latin1ToUtf8(filling[1]->WordText()) +
-                             " both fill the squares " + Place(run.start, run.across) + ".";
+            result.refusal = "Cannot export: the words " + Shown(filling[0]->WordText()) + " and " +
+                             Shown(filling[1]->WordText()) + " both fill the squares " +
+                             Place(run.start, run.across) + ".";
             return result;
         }
     }
@@ -100,7 +116,7 @@ ExportBuild BuildExportGrid(const Puzzle& source, std::string_view title, std::s
         const auto run = std::find_if(runs.begin(), runs.end(),
                                       [&](const LetterRun& r) { return Fills(word, r); });
         if (run == runs.end()) {
-            result.refusal = "Cannot export: the word " + Latin1ToUtf8(word.WordText()) + " " +
+            result.refusal = "Cannot export: the word " + Shown(word.WordText()) + " " +
                              Place(word.StartCell, word.IsAcross()) +
                              " is part of a longer run of letters, and solvers would see only "
                              "the run.";

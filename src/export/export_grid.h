@@ -13,13 +13,13 @@ inline constexpr const char* kExportNoWords = "Cannot export: the puzzle has no 
 // One clue of an exported puzzle: the puzzle's own number and the clue's text.
 struct ExportClue {
     int number;
-    std::string text;  // Latin-1, without blanks at its ends
+    std::string text;  // Windows-1252, without blanks at its ends
     bool operator==(const ExportClue&) const = default;
 };
 
 // The puzzle as the solving programs take it: the smallest rectangle of the grid that holds
 // every word, its answers and numbers row by row, and the clues of each direction in number
-// order. Texts are Latin-1.
+// order. Texts are Windows-1252.
 struct ExportGrid {
     int width = 0;
     int height = 0;
@@ -29,6 +29,9 @@ struct ExportGrid {
     std::vector<ExportClue> down;
     std::string title;
     std::string author;
+    // The title as UTF-8 where it holds characters the code page has not (a file name's),
+    // for the formats that take Unicode; empty when the title says it all.
+    std::string unicodeTitle;
 
     bool IsBlock(int i) const { return answers[static_cast<std::size_t>(i)] == '\0'; }
 };

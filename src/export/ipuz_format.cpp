@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "platform/qt/latin1.h"
+#include "platform/qt/text.h"
 
 namespace tg {
 namespace {
@@ -13,7 +13,7 @@ const QString kBlock = QStringLiteral("#");
 
 QJsonArray Clues(const std::vector<ExportClue>& clues) {
     QJsonArray list;
-    for (const ExportClue& clue : clues) list.append(QJsonArray{clue.number, Latin1(clue.text)});
+    for (const ExportClue& clue : clues) list.append(QJsonArray{clue.number, TextToQt(clue.text)});
     return list;
 }
 
@@ -31,7 +31,7 @@ std::string EncodeIpuz(const ExportGrid& grid) {
             } else {
                 puzzleRow.append(grid.numbers[static_cast<std::size_t>(i)]);
                 solutionRow.append(
-                    Latin1(std::string(1, grid.answers[static_cast<std::size_t>(i)])));
+                    TextToQt(std::string(1, grid.answers[static_cast<std::size_t>(i)])));
             }
         }
         puzzle.append(puzzleRow);
@@ -44,8 +44,9 @@ std::string EncodeIpuz(const ExportGrid& grid) {
         {"puzzle", puzzle},
         {"solution", solution},
         {"clues", QJsonObject{{"Across", Clues(grid.across)}, {"Down", Clues(grid.down)}}},
-        {"title", Latin1(grid.title)},
-        {"author", Latin1(grid.author)},
+        {"title",
+         grid.unicodeTitle.empty() ? TextToQt(grid.title) : QString::fromUtf8(grid.unicodeTitle)},
+        {"author", TextToQt(grid.author)},
     };
     return QJsonDocument(ipuz).toJson(QJsonDocument::Indented).toStdString();
 }

@@ -15,7 +15,7 @@ std::uint16_t PuzChecksum(std::string_view bytes, std::uint16_t sum = 0);
 // The grid as an Across Lite .puz file, version 1.3: the 52-byte header with its checksums,
 // the solution and the empty player grid ('.' for blocks, '-' for empty squares), then title,
 // author, an empty copyright, the clues by square in reading order (Across before Down at the
-// same square) and empty notes, each ending in NUL. Texts stay Latin-1.
+// same square) and empty notes, each ending in NUL. Texts keep their Windows-1252 bytes.
 std::string EncodePuz(const ExportGrid& grid);
 
 }  // namespace tg

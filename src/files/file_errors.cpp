@@ -82,8 +82,21 @@ void ShowReaderMessage(Dialogs& dialogs, int number, const std::string& path) {
     dialogs.MessageBox(ReaderMessage(number, path));
 }
 
+namespace {
+
+std::string WriteFailureText(const std::string& path, const std::string& reason) {
+    return path + "\rThis file could not be written: " + reason + ".";
+}
+
+}  // namespace
+
 void ShowWriteFailure(Dialogs& dialogs, const std::string& path, const std::string& reason) {
-    dialogs.MessageBox(path + "\rThis file could not be written: " + reason + ".");
+    dialogs.MessageBox(WriteFailureText(path, reason));
+}
+
+bool WriteFailureAsksRetry(Dialogs& dialogs, const std::string& path, const std::string& reason) {
+    return dialogs.MessageBox(WriteFailureText(path, reason), kRetryCancel + kIconExclamation) ==
+           kAnswerRetry;
 }
 
 void ShowCreateFailure(Dialogs& dialogs, const std::string& path, const std::string& reason) {

@@ -24,6 +24,8 @@ void ShowReaderMessage(Dialogs& dialogs, int number, const std::string& path);
 
 // The message of a write that failed: the file, then the system's reason.
 void ShowWriteFailure(Dialogs& dialogs, const std::string& path, const std::string& reason);
+// The same message with Retry and Cancel: true when the user chose Retry.
+bool WriteFailureAsksRetry(Dialogs& dialogs, const std::string& path, const std::string& reason);
 void ShowCreateFailure(Dialogs& dialogs, const std::string& path, const std::string& reason);
 
 }  // namespace tg

@@ -40,11 +40,13 @@ void SavePuzzle(MainForm& form) {
     for (;;) {
         const FileResult written = ReplaceFile(form.PuzzlePath, bytes);
         if (written) break;
+        // A failure that no disk error box explains (a file or folder the user may not write,
+        // a folder in the file's place) names the file and the reason, and may be retried too.
         if (!DiskErrorPromptHasBox(written.number)) {
-            ShowWriteFailure(form.dialogs, form.PuzzlePath, written.reason);
+            if (!WriteFailureAsksRetry(form.dialogs, form.PuzzlePath, written.reason)) return;
+        } else if (DiskErrorPrompt(form.dialogs, written.number) != kRetry) {
             return;
         }
-        if (DiskErrorPrompt(form.dialogs, written.number) != kRetry) return;
     }
     form.Caption = kCaptionWithPath + form.PuzzlePath;
     form.PuzzleChanged = false;
@@ -90,7 +92,14 @@ bool ReadPuzzle(MainForm& form, const std::string& title) {
     InitGrid(puzzle, form.grid);
     RedrawWords(puzzle, form.grid);
     form.PuzzleName = NameBeforeDot(title);
+    form.PuzzleNameUnicode.clear();
     form.History.Clear(form.PuzzleName, form.DesignerName);
+    return true;
+}
+
+bool ReadPuzzleNamedByFile(MainForm& form, const std::string& fileTitle) {
+    if (!ReadPuzzle(form, FileNameToText(fileTitle))) return false;
+    form.PuzzleNameUnicode = NameBeforeDot(fileTitle);
     return true;
 }
 
@@ -101,8 +110,7 @@ void OpenCrossWord(MainForm& form) {
     form.PreviousPuzzlePath = form.PuzzlePath;
     form.PuzzlePath = chosen->path.substr(0, chosen->path.find('\0'));
     form.SetHourglass(true);
-    // The puzzle name box holds Latin-1 text; the file title is the platform's bytes.
-    ReadPuzzle(form, FileNameToLatin1(chosen->title.substr(0, chosen->title.find('\0'))));
+    ReadPuzzleNamedByFile(form, chosen->title.substr(0, chosen->title.find('\0')));
     form.SetHourglass(false);
 }
 

@@ -25,6 +25,9 @@ void SavePuzzleAs(MainForm& form);
 // Checks and reads the file PuzzlePath. A file that cannot be read or is refused leaves the
 // open puzzle exactly as it was, PuzzlePath back at PreviousPuzzlePath; true when read.
 bool ReadPuzzle(MainForm& form, const std::string& title);
+// ReadPuzzle with the file's own name (UTF-8, the platform's bytes) as the title: the name box
+// shows it as Windows-1252 text, and PuzzleNameUnicode keeps it whole.
+bool ReadPuzzleNamedByFile(MainForm& form, const std::string& fileTitle);
 void OpenCrossWord(MainForm& form);
 
 // The puzzle prompt of New and Open CrossWord: true when the command may go on.

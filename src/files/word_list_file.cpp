@@ -9,6 +9,22 @@ bool IsFieldEnd(char c) {
     return c == ',' || c == '\r' || c == '\n';
 }
 
+// Appends a quoted field. A quote would end the field early, so it is written as an
+// apostrophe, and a line break as a blank: the field reads back as it was written.
+void AppendField(std::string& out, std::string_view text) {
+    out += '"';
+    const std::size_t start = out.size();
+    out += text;
+    if (text.find_first_of("\"\r\n") != std::string_view::npos) {
+        for (std::size_t i = start; i < out.size(); ++i) {
+            char& c = out[i];
+            if (c == '"') c = '\'';
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+    }
+    out += '"';
+}
+
 }  // namespace
 
 void FieldReader::SkipDelimiter() {
@@ -73,11 +89,10 @@ ParsedWordList ParseWordList(std::string_view bytes) {
 std::string FormatWordList(const ListItems& list, const ClueTable& clues) {
     std::string out;
     for (int i = 0; i < list.Count(); ++i) {
-        out += '"';
-        out += list.Text(i);
-        out += "\"\r\n\"";
-        out += clues[static_cast<std::size_t>(list.ItemData(i))];
-        out += "\"\r\n";
+        AppendField(out, list.Text(i));
+        out += "\r\n";
+        AppendField(out, clues[static_cast<std::size_t>(list.ItemData(i))]);
+        out += "\r\n";
     }
     return out;
 }
@@ -86,11 +101,10 @@ std::string FormatEditorWordList(const ListItems& words, const ListItems& clues)
     std::string out;
     for (int i = 0; i < words.Count(); ++i) {
         const int clue = words.ItemData(i);
-        out += '"';
-        out += words.Text(i);
-        out += "\",\"";
-        if (clue >= 0 && clue < clues.Count()) out += clues.Text(clue);
-        out += "\"\r\n";
+        AppendField(out, words.Text(i));
+        out += ',';
+        AppendField(out, clue >= 0 && clue < clues.Count() ? clues.Text(clue) : std::string_view());
+        out += "\r\n";
     }
     return out;
 }

@@ -41,7 +41,8 @@ struct ParsedWordList {
 ParsedWordList ParseWordList(std::string_view bytes);
 
 // The one-field-a-line layout: every word and every clue quoted on a line of its own, in
-// the order of the list.
+// the order of the list. Both layouts write a double quote inside a text as an apostrophe and
+// a line break as a blank, so that every field reads back as written.
 std::string FormatWordList(const ListItems& list, const ClueTable& clues);
 // The word list editor's layout: one pair a line, the quoted word and the quoted clue
 // separated by a comma. The clue of word i is the item of clues that word i's ItemData names.

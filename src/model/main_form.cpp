@@ -38,6 +38,7 @@ void MainForm::NewPuzzle() {
     PuzzleChanged = false;
     Caption = "Tessagram";
     PuzzleName.clear();
+    PuzzleNameUnicode.clear();
     History.Clear(PuzzleName, DesignerName);
 }
 
@@ -246,7 +247,7 @@ void MainForm::ShowFound(const std::vector<FoundWord>& found) {
 }
 
 void MainForm::ShowWordFileTitle() {
-    LblWordFile = FileNameToLatin1(WordFileTitle);
+    LblWordFile = FileNameToText(WordFileTitle);
 }
 
 }  // namespace tg

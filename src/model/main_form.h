@@ -78,6 +78,9 @@ class MainForm {
     Colour ClueColor = kBlack;
     std::string LblAnswerLen = "Word Length = ";
     std::string PuzzleName;  // txtpuzzlenum; the window writes the user's edits back here
+    // The puzzle name as UTF-8, as it came from a file name or the keyboard; it holds the
+    // characters that PuzzleName turned into "?" while it still matches PuzzleName.
+    std::string PuzzleNameUnicode;
     std::string LblWordFile;
     bool PuzzleCommandsEnabled = false;
     int List1Index = -1;  // selected item, -1 for none

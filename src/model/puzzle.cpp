@@ -82,20 +82,6 @@ std::optional<SquareSpan> UsedSquares(const Puzzle& puzzle) {
     return span;
 }
 
-std::string Latin1ToUtf8(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
 int Puzzle::WordAtCursor() const {
     for (int i = 0; i < WordCount; ++i) {
         const PuzzleWord& w = Words[i];

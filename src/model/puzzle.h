@@ -85,8 +85,6 @@ inline char UpperCase(char c) {
 // Turns every Latin-1 small letter of a text into its capital, as UpperCase does, eight
 // bytes at a time: list files of tens of megabytes are changed in a few milliseconds.
 void ToCapitals(char* text, std::size_t size);
-// Latin-1 text as UTF-8.
-std::string Latin1ToUtf8(std::string_view text);
 
 // The grid, the placed words and the grid state that every command shares.
 struct Puzzle {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/windows1252.h"
+
 namespace tg {
 namespace {
 
@@ -50,7 +52,7 @@ void CheckRun(MainForm& form, int& n, int& line, int step, int last, bool across
     form.UpdatePosition();
     for (char& c : run) c = UpperCase(c);
     // Message boxes take UTF-8; the grid holds Latin-1 characters.
-    form.dialogs.MessageBox(Latin1ToUtf8(run) + message);
+    form.dialogs.MessageBox(Windows1252ToUtf8(run) + message);
     ++form.UnrecognizedCount;
 }
 

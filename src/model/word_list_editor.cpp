@@ -78,7 +78,9 @@ void WordListEditor::FillFromMainList() {
 
 void WordListEditor::FinishOpening() {
     Caption = "Edit Words and Clues... " + form.WordListPath;
-    form.WordListChanged = false;
+    // Changes that no Exit has written stay marked, so that Exit writes them and the exit
+    // routine asks about them.
+    form.WordListChanged = unwritten_;
     TxtAnswer.clear();
     TxtClue.clear();
     LblClue.clear();

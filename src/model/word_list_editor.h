@@ -57,8 +57,8 @@ class WordListEditor {
     void FillFromFile(ListItems::Bulk words, const std::vector<std::string_view>& clues,
                       std::shared_ptr<const void> owner);
     void FillFromMainList();
-    // The end of an opening: the caption names the file, nothing changed yet, empty boxes,
-    // the window shown.
+    // The end of an opening: the caption names the file, the list counts as changed only while
+    // the lists hold changes that Exit has not written, empty boxes, the window shown.
     void FinishOpening();
     // Exit wrote the lists to the file.
     void MarkWritten() { unwritten_ = false; }

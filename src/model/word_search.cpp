@@ -1,5 +1,6 @@
 #include "model/word_search.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,14 +64,21 @@ void WordSearch::ShowLength(const std::string& choice) {
 
 // A letter key leaves its capital in the box; a key that types nothing leaves the box and
 // SearchPattern alone; any other key (digits, punctuation, the space, Backspace, Delete)
-// leaves the box empty.
+// leaves the box empty. A key that typed a character although it has no code of a letter or
+// of a key that types nothing (an accented letter, a letter typed with Alt) leaves it empty
+// too: the box never shows what SearchPattern does not hold.
 void WordSearch::KeyUpFind(int index, int keyCode, int shiftMask) {
     if (index < 0 || index >= kSearchBoxes) return;
-    std::string& box = TxtFind[static_cast<std::size_t>(index)];
-    if (keyCode >= 'A' && keyCode <= 'Z') {
-        if (shiftMask & (kCtrlKey | kAltKey)) return;
+    const auto i = static_cast<std::size_t>(index);
+    std::string& box = TxtFind[i];
+    const bool letter = keyCode >= 'A' && keyCode <= 'Z';
+    const bool shortcut = (shiftMask & (kCtrlKey | kAltKey)) != 0;
+    const std::string_view wanted = std::string_view(form.SearchPattern).substr(i, 1);
+    if (letter && !shortcut) {
         box.assign(1, static_cast<char>(keyCode));
-    } else if (KeyTypesNothing(keyCode)) {
+    } else if (!letter && !KeyTypesNothing(keyCode)) {
+        box.clear();
+    } else if (box.empty() || box == wanted) {
         return;
     } else {
         box.clear();

@@ -13,6 +13,7 @@ enum MessageStyle : int {
     kOkCancel = 1,
     kYesNoCancel = 3,
     kYesNo = 4,
+    kRetryCancel = 5,
     kIconCritical = 16,
     kIconQuestion = 32,
     kIconExclamation = 48,

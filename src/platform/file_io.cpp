@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "platform/memory.h"
+#include "platform/windows1252.h"
 
 namespace tg {
 namespace {
@@ -50,6 +52,24 @@ bool WriteAll(int fd, const std::string& bytes) {
         left -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The path that a chain of symbolic links ends at (the path itself when it is no link); a
+// link's relative target counts from the link's folder. Returns 0, or the errno of the
+// failure: ELOOP for a chain that does not end.
+int FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return errno;
+        if (static_cast<std::size_t>(n) >= link.size()) return ENAMETOOLONG;
+        link.resize(static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : JoinPath(ParentFolder(target), link);
+    }
+    return ELOOP;
 }
 
 }  // namespace
@@ -139,18 +159,26 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_
 
 FileResult ReplaceFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return FileResult{kBadFileName, "empty file name"};
+    // A symbolic link is written through: the file it names is replaced and the link stays.
+    std::string target;
+    if (const int err = FollowLinks(path, target); err != 0) return Failure(err, path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return Failure(EISDIR, path);
+    // A file the user may not write is refused, although the folder would let a new file take
+    // its place.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return Failure(errno, path);
     // A short hidden name in the same folder, so the rename stays on one file system.
-    std::string temp = JoinPath(ParentFolder(path), ".tessagram-XXXXXX");
+    std::string temp = JoinPath(ParentFolder(target), ".tessagram-XXXXXX");
     FdCloser file{::mkostemp(temp.data(), O_CLOEXEC)};
     if (file.fd < 0) return Failure(errno, path);
     auto fail = [&](int err) {
         ::unlink(temp.c_str());
         return Failure(err, path);
     };
-    struct stat old {};
     mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) return fail(EISDIR);
+    if (exists) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -163,7 +191,7 @@ FileResult ReplaceFile(const std::string& path, const std::string& bytes) {
     const int fd = file.fd;
     file.fd = -1;
     if (::close(fd) != 0) return fail(errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     return {};
 }
 
@@ -181,45 +209,8 @@ std::string CurrentDirectory() {
     return cwd ? std::string(cwd.get()) : std::string(".");
 }
 
-std::string FileNameToLatin1(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    std::size_t i = 0;
-    while (i < name.size()) {
-        const auto lead = static_cast<unsigned char>(name[i]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        // The length of the sequence and the bits its lead byte carries.
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        }
-        std::size_t k = 1;
-        while (length != 0 && k < length && i + k < name.size() &&
-               (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80) {
-            code = (code << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
-            ++k;
-        }
-        // A broken sequence counts as one unknown character and reading goes on after it.
-        const bool whole = length != 0 && k == length;
-        const bool overlong =
-            whole && ((length == 2 && code < 0x80) || (length == 3 && code < 0x800) ||
-                      (length == 4 && code < 0x10000));
-        out += whole && !overlong && code < 0x100 ? static_cast<char>(code) : '?';
-        i += whole ? length : k;
-    }
-    return out;
+std::string FileNameToText(std::string_view name) {
+    return Utf8ToWindows1252(name);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

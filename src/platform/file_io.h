@@ -46,8 +46,10 @@ bool FileExists(const std::string& path);
 FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 // Writes bytes to a temporary file in the target's folder and renames it over the target
-// only when it is complete, so a failed write leaves any old file as it was. An existing
-// file keeps its permissions.
+// only when it is complete, so a failed write leaves any old file as it was and no temporary
+// file behind. An existing file keeps its permissions; one that the user may not write is
+// refused (kPermissionDenied) and left alone. A symbolic link is written through to the file
+// it names and stays a link.
 FileResult ReplaceFile(const std::string& path, const std::string& bytes);
 
 // Creates an empty file; whatever exists at the path already is left alone, unopened.
@@ -55,10 +57,10 @@ FileResult CreateEmptyFile(const std::string& path);
 
 std::string CurrentDirectory();
 
-// The text of a file name as the program shows and stores names: Latin-1, one byte to a
-// character. File names are UTF-8 bytes here; characters outside Latin-1, and bytes that
-// are not UTF-8, become "?".
-std::string FileNameToLatin1(std::string_view name);
+// The text of a file name as the program shows and stores names: Windows-1252, one byte to a
+// character. File names are UTF-8 bytes here; characters the code page cannot hold, and
+// broken UTF-8 sequences, become "?".
+std::string FileNameToText(std::string_view name);
 
 // The path with the folder joined by the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -20,7 +20,7 @@ constexpr int kSeparatorY = 2978;
 constexpr Colour kDarkGrey = 8421504;
 
 QLabel* MakeText(QWidget* parent, const char* name, const std::string& text, QRect geometry) {
-    QLabel* label = MakeLabel(parent, name, Latin1(text), geometry);
+    QLabel* label = MakeLabel(parent, name, TextToQt(text), geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -44,7 +44,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     icon->setGeometry(Px(240), Px(240), kIconSide, kIconSide);
 
     const AboutTexts texts = LoadAbout(ProgramVersion());
-    setWindowTitle(Latin1(texts.caption));
+    setWindowTitle(TextToQt(texts.caption));
     QLabel* title = MakeText(this, "lblTitle", texts.title, Twips(1056, 240, 3888, 324));
     title->setFont(FontFor("MS Sans Serif", 12, true));
     MakeText(this, "lblVersion", texts.version, Twips(1056, 672, 3888, 228));

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QContextMenuEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,16 +39,32 @@ class TypingLimit : public QValidator {
     qsizetype shown_;  // the length of the text before the edit being checked
 };
 
-class PasteRefusal : public QObject {
+class KeysOnly : public QObject {
   public:
-    explicit PasteRefusal(QLineEdit* edit) : QObject(edit), edit_(edit) {
+    explicit KeysOnly(QLineEdit* edit) : QObject(edit), edit_(edit) {
         edit->installEventFilter(this);
         edit->setAcceptDrops(false);
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
+            // An input method (dead keys, compose, other scripts) commits text without key
+            // presses: the box tells it that it takes none, and drops what it sends anyway.
+            case QEvent::InputMethodQuery: {
+                auto* query = static_cast<QInputMethodQueryEvent*>(event);
+                if (!(query->queries() & Qt::ImEnabled)) return false;
+                for (int bit = 0; bit < 32; ++bit) {
+                    const auto q = static_cast<Qt::InputMethodQuery>(1u << bit);
+                    if (query->queries() & q) query->setValue(q, edit_->inputMethodQuery(q));
+                }
+                query->setValue(Qt::ImEnabled, false);
+                query->accept();
+                return true;
+            }
+            case QEvent::InputMethod:
+                return true;
             case QEvent::KeyPress:
                 return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
             case QEvent::MouseButtonPress:
@@ -94,13 +111,6 @@ QFont ControlFont(bool bold) {
     return FontFor("MS Sans Serif", 8.25, bold);
 }
 
-std::string ToLatin1(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) out += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
-    return out;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                   bool centredWithBorder) {
     auto* label = new QLabel(caption, parent);
@@ -137,8 +147,8 @@ void LimitTyping(QLineEdit* edit, int maxLength) {
     edit->setValidator(new TypingLimit(edit, maxLength));
 }
 
-void RefusePaste(QLineEdit* edit) {
-    new PasteRefusal(edit);
+void TakeKeysOnly(QLineEdit* edit) {
+    new KeysOnly(edit);
 }
 
 void SetTextKeepingCursor(QLineEdit* edit, const QString& text) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/qt/latin1.h"
+#include "platform/qt/text.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +18,7 @@ namespace tg {
 class ListItems;
 
 // Builders shared by every window: positions in twips (15 to a logical pixel), the control
-// font, Latin-1 texts, and labels and buttons at their places.
+// font, texts, and labels and buttons at their places.
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
@@ -27,9 +27,6 @@ QRect Twips(int left, int top, int width, int height);
 
 // The font of the controls: "MS Sans Serif" 8.25 points.
 QFont ControlFont(bool bold = false);
-
-// Characters outside Latin-1 become "?".
-std::string ToLatin1(const QString& text);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                   bool centredWithBorder = false);
@@ -41,10 +38,11 @@ QListView* MakeList(QWidget* parent, const char* name, ListItems& items, QRect g
 // maximum length did: text that the program puts into the box is shown whole, however long.
 void LimitTyping(QLineEdit* edit, int maxLength);
 
-// Refuses every paste into a text box by the user: the paste keys (Ctrl+V, Shift+Insert and
-// the keyboard's own Paste key), the context menu's Paste (shown disabled), the middle
-// button's paste of the selection and dropped text.
-void RefusePaste(QLineEdit* edit);
+// Lets only the keys typed into a text box change it: every paste by the user (the paste keys
+// Ctrl+V, Shift+Insert and the keyboard's own Paste key, the context menu's Paste, shown
+// disabled, the middle button's paste of the selection and dropped text) and the text of
+// input methods are refused.
+void TakeKeysOnly(QLineEdit* edit);
 
 // Shows a text in a box; the box keeps its cursor when the text is what it shows already.
 void SetTextKeepingCursor(QLineEdit* edit, const QString& text);

@@ -41,7 +41,7 @@ HelpWindow::HelpWindow(QWidget* parent, Dialogs* dialogs)
     underlined.setUnderline(true);
     for (int i = 0; i < kHelpEntryCount; ++i) {
         const TwipsRect& r = form_.LabelRect[i];
-        QLabel* label = MakeLabel(this, "lblhelp", Latin1(HelpEntries()[i].caption),
+        QLabel* label = MakeLabel(this, "lblhelp", TextToQt(HelpEntries()[i].caption),
                                   Twips(r.left, r.top, r.width, r.height));
         label->setProperty("index", i);
         label->setFont(underlined);

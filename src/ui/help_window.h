@@ -19,6 +19,8 @@ class HelpWindow : public QDialog {
     explicit HelpWindow(QWidget* parent, Dialogs* dialogs = nullptr);
 
   protected:
+    // Only OK closes the window: Escape does nothing here.
+    void reject() override {}
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

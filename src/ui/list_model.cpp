@@ -1,6 +1,6 @@
 #include "ui/list_model.h"
 
-#include "platform/qt/latin1.h"
+#include "platform/qt/text.h"
 
 namespace tg {
 
@@ -24,7 +24,7 @@ QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) con
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= items_.Count()) return {};
-    return Latin1(items_.Text(index.row()));
+    return TextToQt(items_.Text(index.row()));
 }
 
 void ListModel::Changed(int index) {

@@ -95,8 +95,10 @@ void MainWindow::BuildControls(QWidget* client) {
         form_->PuzzleNameKeyPress();
         return code;
     });
-    connect(txtPuzzleNum_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { form_->PuzzleName = ToLatin1(text); });
+    connect(txtPuzzleNum_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_->PuzzleName = QtToText(text);
+        form_->PuzzleNameUnicode = text.toStdString();
+    });
 
     auto* frame = new QGroupBox("CLUE", client);
     frame->setObjectName("Frame1");
@@ -105,7 +107,7 @@ void MainWindow::BuildControls(QWidget* client) {
     txtClue_->setObjectName("TxtClue");
     txtClue_->setGeometry(Twips(96, 192, 3948, 288));
     connect(txtClue_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { form_->ClueText = ToLatin1(text); });
+            [this](const QString& text) { form_->ClueText = QtToText(text); });
 
     lblWordFile_ = MakeLabel(client, "lblwordfile", "", Twips(6048, 672, 1932, 252), false);
 
@@ -279,17 +281,17 @@ void MainWindow::ShowState() {
     lblAcross_->setText(QString::fromStdString(f.LblAcross));
     lblDown_->setText(QString::fromStdString(f.LblDown));
     lblDirect_->setText(QString::fromStdString(f.LblDirect));
-    SetTextKeepingCursor(txtClue_, Latin1(f.ClueText));
+    SetTextKeepingCursor(txtClue_, TextToQt(f.ClueText));
     QPalette palette = txtClue_->palette();
     palette.setColor(QPalette::Text, ToQColor(f.ClueColor));
     txtClue_->setPalette(palette);
     lblAnswerLen_->setText(QString::fromStdString(f.LblAnswerLen));
-    SetTextKeepingCursor(txtPuzzleNum_, Latin1(f.PuzzleName));
-    lblWordFile_->setText(Latin1(f.LblWordFile));
+    SetTextKeepingCursor(txtPuzzleNum_, TextToQt(f.PuzzleName));
+    lblWordFile_->setText(TextToQt(f.LblWordFile));
     for (QAction* action : puzzleCommands_) action->setEnabled(f.PuzzleCommandsEnabled);
-    undo_->setText(Latin1(f.History.UndoCaption()));
+    undo_->setText(TextToQt(f.History.UndoCaption()));
     undo_->setEnabled(f.History.CanUndo());
-    redo_->setText(Latin1(f.History.RedoCaption()));
+    redo_->setText(TextToQt(f.History.RedoCaption()));
     redo_->setEnabled(f.History.CanRedo());
     grid_->update();
     // A word list read meanwhile has refilled the editor.

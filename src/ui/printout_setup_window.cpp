@@ -66,7 +66,7 @@ void PrintoutSetupWindow::BuildControls() {
     text1_->setObjectName("Text1");
     text1_->setGeometry(Twips(576, 384, 2028, 300));
     connect(text1_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { setup_.Text1 = ToLatin1(text); });
+            [this](const QString& text) { setup_.Text1 = QtToText(text); });
 
     auto* frame = new QGroupBox("Puzzle Background", this);
     frame->setObjectName("Frame1");
@@ -118,8 +118,8 @@ void PrintoutSetupWindow::Run(const std::function<void()>& handler) {
 }
 
 void PrintoutSetupWindow::ShowState() {
-    label1_->setText(Latin1(setup_.Label1));
-    SetTextKeepingCursor(text1_, Latin1(setup_.Text1));
+    label1_->setText(TextToQt(setup_.Label1));
+    SetTextKeepingCursor(text1_, TextToQt(setup_.Text1));
     if (setup_.SelectedOption >= 0 && setup_.SelectedOption < 3) {
         options_[static_cast<std::size_t>(setup_.SelectedOption)]->setChecked(true);
     }

@@ -26,7 +26,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, QRect geometry, int maxLen
     box->setObjectName(name);
     box->setGeometry(geometry);
     LimitTyping(box, maxLength);
-    RefusePaste(box);
+    TakeKeysOnly(box);
     return box;
 }
 
@@ -48,19 +48,23 @@ void WordListEditorWindow::BuildControls() {
     frame->setGeometry(Twips(216, 120, 6372, 708));
     lblClue_ = MakeLabel(frame, "lblclue", "", Twips(96, 240, 6132, 288));
     lblClue_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The window background colour of the system, as text boxes have it: white, not grey.
+    QPalette palette = lblClue_->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    lblClue_->setPalette(palette);
     lblClue_->setAutoFillBackground(true);
 
     MakeLabel(this, "Label1", "Puzzle WORD", Twips(288, 1536, 1932, 252));
     txtAnswer_ = MakeBox(this, "txtanswer", Twips(192, 1875, 3372, 288), kMaxWordLength);
     OnKeyPress(txtAnswer_, [this](int code) { return editor_.KeyPressAnswer(code); });
     connect(txtAnswer_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { editor_.TxtAnswer = ToLatin1(text); });
+            [this](const QString& text) { editor_.TxtAnswer = QtToText(text); });
 
     MakeLabel(this, "Label2", "Puzzle CLUE", Twips(315, 2400, 1095, 255));
     txtClue_ = MakeBox(this, "txtclue", Twips(240, 2712, 6252, 288), kMaxClueLength);
     OnKeyPress(txtClue_, [this](int code) { return editor_.KeyPressClue(code); });
     connect(txtClue_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { editor_.TxtClue = ToLatin1(text); });
+            [this](const QString& text) { editor_.TxtClue = QtToText(text); });
 
     list1_ = MakeList(this, "List1", editor_.List1, Twips(4320, 972, 2052, 1065));
     // The clues' list box is part of the window but never shown.
@@ -69,6 +73,10 @@ void WordListEditorWindow::BuildControls() {
     // or the focus arriving in it, selects nothing.
     // Run passes the selected row on: the first press of a double-click selects its word.
     connect(list1_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (SelectedRow() >= 0) Run([&] { editor_.ClickList1(); });
+    });
+    // A click on the word that is selected already is a click too; it selects nothing new.
+    connect(list1_, &QListView::clicked, this, [this] {
         if (SelectedRow() >= 0) Run([&] { editor_.ClickList1(); });
     });
     connect(list1_, &QListView::doubleClicked, this,
@@ -113,9 +121,9 @@ void WordListEditorWindow::Run(const std::function<void()>& handler) {
 void WordListEditorWindow::ShowState() {
     const bool wasRunning = std::exchange(running_, true);
     setWindowTitle(QFile::decodeName(QByteArray::fromStdString(editor_.Caption)));
-    lblClue_->setText(Latin1(editor_.LblClue));
-    SetTextKeepingCursor(txtAnswer_, Latin1(editor_.TxtAnswer));
-    SetTextKeepingCursor(txtClue_, Latin1(editor_.TxtClue));
+    lblClue_->setText(TextToQt(editor_.LblClue));
+    SetTextKeepingCursor(txtAnswer_, TextToQt(editor_.TxtAnswer));
+    SetTextKeepingCursor(txtClue_, TextToQt(editor_.TxtClue));
     // A deleted word leaves nothing selected.
     if (editor_.List1Index < 0) list1_->selectionModel()->clear();
     if (editor_.Visible && !isVisible()) show();

@@ -23,7 +23,7 @@ QLineEdit* MakeLetterBox(QWidget* parent, const char* name, QRect geometry) {
     box->setGeometry(geometry);
     box->setAlignment(Qt::AlignCenter);
     box->setContextMenuPolicy(Qt::NoContextMenu);
-    RefusePaste(box);
+    TakeKeysOnly(box);
     OnKeyPress(box, KeyPressSearchBox);
     return box;
 }
@@ -49,7 +49,7 @@ void WordSearchWindow::BuildControls() {
     OnKeyUp(txtLast_,
             [this](int code, int shift) { Run([&] { search_.KeyUpLast(code, shift); }); });
     connect(txtLast_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { search_.TxtLast = ToLatin1(text); });
+            [this](const QString& text) { search_.TxtLast = QtToText(text); });
 
     auto* letters = new QGroupBox("Search letters", this);
     letters->setObjectName("frame1");
@@ -61,7 +61,7 @@ void WordSearchWindow::BuildControls() {
             Run([&] { search_.KeyUpFind(i, code, shift); });
         });
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            search_.TxtFind[static_cast<std::size_t>(i)] = ToLatin1(text);
+            search_.TxtFind[static_cast<std::size_t>(i)] = QtToText(text);
         });
         txtFind_[static_cast<std::size_t>(i)] = box;
     }
@@ -101,9 +101,9 @@ void WordSearchWindow::Run(const std::function<void()>& handler) {
 
 void WordSearchWindow::ShowState() {
     for (std::size_t i = 0; i < txtFind_.size(); ++i)
-        SetTextKeepingCursor(txtFind_[i], Latin1(search_.TxtFind[i]));
-    SetTextKeepingCursor(txtLast_, Latin1(search_.TxtLast));
-    lblLength_->setText(Latin1(search_.LblLength));
+        SetTextKeepingCursor(txtFind_[i], TextToQt(search_.TxtFind[i]));
+    SetTextKeepingCursor(txtLast_, TextToQt(search_.TxtLast));
+    lblLength_->setText(TextToQt(search_.LblLength));
 }
 
 }  // namespace tg

@@ -80,6 +80,8 @@ int QtDialogs::MessageBox(const std::string& text, int style, const std::string&
     beforeShow();
     QMessageBox box(IconOf(style), QString::fromUtf8(title), QtMessageText(text),
                     QMessageBox::NoButton, owner_);
+    // The text shows as written: a file name or a run of letters holding "<I>" is no markup.
+    box.setTextFormat(Qt::PlainText);
     const auto buttons = ButtonsOf(style);
     for (const auto& b : buttons) box.addButton(b.button);
     const std::size_t defaultIndex = (style & 0x300) >> 8;

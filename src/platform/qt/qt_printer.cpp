@@ -7,8 +7,8 @@
 #include <QPrinterInfo>
 
 #include "platform/qt/fonts.h"
-#include "platform/qt/latin1.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/text.h"
 
 namespace tg {
 namespace {
@@ -50,7 +50,7 @@ void PrinterSurface::Box(double x1, double y1, double x2, double y2) {
 }
 
 void PrinterSurface::Print(std::string_view latin1Text) {
-    const QString text = Latin1(latin1Text);
+    const QString text = TextToQt(latin1Text);
     const QFontMetricsF metrics(font_);
     painter_.setFont(font_);
     painter_.setPen(ToQColor(fore_));
@@ -59,7 +59,7 @@ void PrinterSurface::Print(std::string_view latin1Text) {
 }
 
 double PrinterSurface::TextWidth(std::string_view latin1Text) {
-    return QFontMetricsF(font_).horizontalAdvance(Latin1(latin1Text));
+    return QFontMetricsF(font_).horizontalAdvance(TextToQt(latin1Text));
 }
 
 double PrinterSurface::TextHeight(std::string_view) {

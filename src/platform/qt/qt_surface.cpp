@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt/fonts.h"
-#include "platform/qt/latin1.h"
+#include "platform/qt/text.h"
 
 namespace tg {
 namespace {
@@ -75,7 +75,7 @@ void QtSurface::Box(double x1, double y1, double x2, double y2) {
 }
 
 void QtSurface::Print(std::string_view latin1Text) {
-    const QString text = Latin1(latin1Text);
+    const QString text = TextToQt(latin1Text);
     // Text is placed in logical pixels; the painter scales it to the image's resolution.
     QPainter painter(&image_);
     painter.setFont(font_);
@@ -88,7 +88,7 @@ void QtSurface::Print(std::string_view latin1Text) {
 }
 
 double QtSurface::TextWidth(std::string_view latin1Text) {
-    return QFontMetricsF(font_).horizontalAdvance(Latin1(latin1Text)) * kTwipsPerPixel;
+    return QFontMetricsF(font_).horizontalAdvance(TextToQt(latin1Text)) * kTwipsPerPixel;
 }
 
 double QtSurface::TextHeight(std::string_view) {
