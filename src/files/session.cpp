@@ -49,7 +49,7 @@ bool ExitRoutine(MainForm& form) {
         form.ExitCancelled = true;
         return false;
     }
-    if (form.WordListChanged || (form.List1.Count() > 0 && form.WordListPath.empty())) {
+    if (WordListPromptNeeded(form)) {
         const int answer = AskToSave(form.dialogs, kWordListPromptText);
         // A list that could not be written keeps the program running, so its words are not lost.
         if ((answer == kAnswerYes && SaveWordList(form) == SaveOutcome::kFailed) ||

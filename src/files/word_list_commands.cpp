@@ -6,6 +6,7 @@
 
 #include "files/file_errors.h"
 #include "files/file_names.h"
+#include "files/puzzle_commands.h"
 #include "files/word_list_file.h"
 #include "platform/file_io.h"
 
@@ -59,6 +60,10 @@ void OpenWordFile(MainForm& form) {
             return;
         }
     }
+    OpenWordListFile(form, path, title);
+}
+
+void OpenWordListFile(MainForm& form, const std::string& path, const std::string& title) {
     // The list names the new file only once its words are in: a file that cannot be read
     // leaves the old list under its old name, so a later save cannot write the old words
     // over a file the user never saw.
@@ -73,6 +78,22 @@ void OpenWordFile(MainForm& form) {
         form.WordListPath = previousPath;
         form.WordFileTitle = previousTitle;
         form.LblWordFile = previousLabel;
+    }
+}
+
+bool WordListPromptNeeded(const MainForm& form) {
+    return form.WordListChanged || (form.List1.Count() > 0 && form.WordListPath.empty());
+}
+
+bool WordListPromptAllowsGoingOn(MainForm& form) {
+    if (!WordListPromptNeeded(form)) return true;
+    switch (AskToSave(form.dialogs, kWordListPromptText)) {
+        case kAnswerYes:
+            return SaveWordList(form) == SaveOutcome::kWritten;
+        case kAnswerNo:
+            return true;
+        default:
+            return false;
     }
 }
 

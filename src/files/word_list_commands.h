@@ -19,6 +19,15 @@ ReadOutcome ReadWordList(MainForm& form);
 bool WriteWordList(MainForm& form, const std::string& path);
 
 void OpenWordFile(MainForm& form);
+// Open Word File after its dialog: reads the list file at path, whose title is title.
+void OpenWordListFile(MainForm& form, const std::string& path, const std::string& title);
+
+// Whether the word list prompt is asked before the list is lost: the list was changed, or it
+// holds words and has no file.
+bool WordListPromptNeeded(const MainForm& form);
+// The word list prompt where it is needed: true when the command may go on (No, or Yes and
+// the list was written).
+bool WordListPromptAllowsGoingOn(MainForm& form);
 SaveOutcome SaveWordList(MainForm& form);
 SaveOutcome SaveWordListAs(MainForm& form);
 

@@ -36,6 +36,9 @@ class MainForm {
     // Told after a read has replaced the word list (Open Word File, start-up), so that the
     // word list editor can refill its copy of it.
     std::function<void()> WordListReplaced = [] {};
+    // Told after words were added to the word list outside the editor (an import that adds to
+    // the list), so that the editor takes them as changes that its Exit writes.
+    std::function<void()> WordListAdded = [] {};
 
     // The puzzle and the main window's state.
     Puzzle puzzle;

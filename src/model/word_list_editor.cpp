@@ -14,10 +14,12 @@ std::string Capitals(std::string_view text) {
 
 WordListEditor::WordListEditor(MainForm& form) : form(form) {
     form.WordListReplaced = [this] { MainListReplaced(); };
+    form.WordListAdded = [this] { MainListAdded(); };
 }
 
 WordListEditor::~WordListEditor() {
     form.WordListReplaced = [] {};
+    form.WordListAdded = [] {};
 }
 
 void WordListEditor::FillFromFile(ListItems::Bulk words, const std::vector<std::string_view>& clues,
@@ -105,6 +107,14 @@ void WordListEditor::MainListReplaced() {
     TxtAnswer.clear();
     TxtClue.clear();
     LblClue.clear();
+}
+
+// Words added to the main list belong to the list the editor shows and are not in its file
+// yet: a shown editor takes the main list's words anew, and either way they count as changes
+// that Exit writes, so that a later opening too fills the editor from the main list.
+void WordListEditor::MainListAdded() {
+    MainListReplaced();
+    unwritten_ = true;
 }
 
 bool WordListEditor::InStepWithMainList() const {

@@ -21,7 +21,7 @@ inline constexpr int kMaxClueLength = 50;
 // both and Exit writes the words of the list the main window shows. Texts are Latin-1 bytes.
 //
 // While it exists it follows the main window's list: a read that replaces that list refills
-// the editor from it.
+// the editor from it, and words added to it count as the editor's own unwritten changes.
 class WordListEditor {
   public:
     explicit WordListEditor(MainForm& form);
@@ -80,6 +80,7 @@ class WordListEditor {
 
   private:
     void MainListReplaced();
+    void MainListAdded();
 
     bool unwritten_ = false;
 };

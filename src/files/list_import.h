@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tg {
+
+// The kinds of word list that other programs and people keep.
+enum class ListFormat {
+    kPlain,         // one word a line, no clue
+    kScored,        // word;score, a whole number after the last semicolon
+    kTabSeparated,  // word, TAB, clue; further columns are ignored
+    kCsv,           // word,clue as spreadsheets write CSV, quoted fields and all
+    kCsvSemicolon,  // the same with semicolons between the fields
+};
+
+inline constexpr int kDefaultMinimumScore = 50;
+
+// The text of a list file as UTF-8: UTF-8 as it stands (a byte-order mark dropped), UTF-16 when
+// it starts with a byte-order mark, and Windows-1252 when it is not valid UTF-8.
+std::string DecodeListText(std::string_view bytes);
+
+// Whether a file of this name is a Tessagram word list (.tgl in any case): such a file is read
+// as Open Word File reads it, never guessed.
+bool IsTessagramListName(std::string_view fileName);
+
+// The format of a list: by the extension first (.csv, .tsv), then by its lines: tab-separated
+// when most lines hold a TAB; scored when most end in a semicolon and a whole number; CSV when
+// most hold a comma, or a semicolon; plain otherwise.
+ListFormat GuessListFormat(std::string_view fileName, std::string_view utf8);
+
+// The pairs of a list as Tessagram stores them. Words are folded (see FoldWord); a word that
+// cannot be stored, a scored line without a number or below the minimum score is left out and
+// counted. Clues are Windows-1252 ("?" for what the code page cannot hold), a double quote
+// becomes an apostrophe and a line break or a TAB a blank, cut to 50 characters. The same word
+// twice is kept once, with the first clue that is not empty. Empty lines count for nothing.
+struct ImportedList {
+    std::shared_ptr<const std::string> text;  // keeps the stored words and clues
+    std::vector<std::string_view> words;      // in the order of their first line
+    std::vector<std::string_view> clues;      // clue i belongs to word i
+    std::size_t leftOut = 0;
+};
+
+// Told now and then how far reading has come (bytes read of the total); false cancels.
+using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// Reads the list in the format; nothing when the progress cancelled. With maxPairs, reading
+// stops once that many pairs are stored (for a preview).
+std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format, int minimumScore,
+                                       const ImportProgress& progress = {},
+                                       std::size_t maxPairs = static_cast<std::size_t>(-1));
+
+// A clue of UTF-8 text as a list stores it.
+std::string StoredClue(std::string_view utf8);
+
+// The list as CSV (a word,clue header, fields quoted where they hold a comma, a quote, a line
+// break or blanks at an end, quotes doubled, CR LF) and as tab-separated text (a word TAB clue
+// header; a TAB or line break of a clue written as a blank), in UTF-8. word i has clue i.
+std::string FormatCsvList(const std::vector<std::string_view>& words,
+                          const std::vector<std::string_view>& clues);
+std::string FormatTabSeparatedList(const std::vector<std::string_view>& words,
+                                   const std::vector<std::string_view>& clues);
+
+}  // namespace tg
