@@ -1,21 +1,19 @@
 #include <QApplication>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "export/command_line.h"
+#include "cli/command_line.h"
 #include "model/about_box.h"
 #include "platform/file_io.h"
 #include "ui/app_icon.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
-    // Converting a puzzle on the command line needs no window and no display.
-    if (argc > 1 && std::string_view(argv[1]) == tg::kExportOption) {
-        return tg::ExportFromCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                         std::cerr);
-    }
+    // The commands of the command line need no window and no display.
+    const tg::CommandLineOutcome outcome =
+        tg::RunCommandLine(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr);
+    if (outcome.exitCode) return *outcome.exitCode;
     QApplication app(argc, argv);
     app.setApplicationName("Tessagram");
     app.setApplicationVersion(QString::fromStdString(tg::VersionNumber(tg::ProgramVersion())));
@@ -25,6 +23,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("tessagram");
     tg::MainWindow window;
     window.Startup(tg::CurrentDirectory());
+    // Files named on the command line (a double-click in the file manager names one) open
+    // after the settings' start-up.
+    window.OpenNamedFiles(outcome.files);
     window.show();
     return app.exec();
 }

@@ -1,8 +1,5 @@
 // Runs the built program as a script would: tessagram --export OUT IN, with no display.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,54 +8,11 @@
 #include <vector>
 
 #include "puz_layout.h"
+#include "run_program.h"
 #include "temp_dir.h"
-
-extern char** environ;
 
 namespace tg::test {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string errors;
-};
-
-// Runs the program with the arguments, without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM,
-// its standard error going to a file of the folder.
-Outcome RunProgram(const std::vector<std::string>& args, const TempDir& dir) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
-            env.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (auto& entry : env) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argStrings = {TESSAGRAM_PROGRAM};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& arg : argStrings) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    const std::string errorFile = dir.File("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
-    Outcome outcome;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.errors = ReadBytes(errorFile);
-    std::remove(errorFile.c_str());
-    return outcome;
-}
 
 // One 84-byte puzzle file record laid out by hand.
 std::string Record(std::int16_t number, std::int16_t across, const std::string& word,

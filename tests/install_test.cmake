@@ -37,9 +37,16 @@ if(NOT rc EQUAL 0 OR out MATCHES "error|warning")
 endif()
 file(STRINGS "${entry}" exec REGEX "^Exec=")
 file(STRINGS "${entry}" icon_key REGEX "^Icon=")
-if(NOT exec STREQUAL "Exec=tessagram" OR NOT icon_key STREQUAL "Icon=tessagram")
+if(NOT exec STREQUAL "Exec=tessagram %f" OR NOT icon_key STREQUAL "Icon=tessagram")
     fail("the entry names another program or icon: ${exec} ${icon_key}")
 endif()
+# A double-click on a puzzle or a word list in a file manager starts the program with the file.
+file(READ "${entry}" entry_text)
+foreach(type IN ITEMS "application/x-tessagram-puzzle" "application/x-tessagram-wordlist")
+    if(NOT entry_text MATCHES "\nMimeType=[^\n]*${type};")
+        fail("the entry does not open ${type}")
+    endif()
+endforeach()
 
 # The icon is an SVG drawing.
 file(READ "${icon}" svg)

@@ -84,6 +84,19 @@ void AddToList(MainForm& form, const ImportedList& imported) {
     form.WordListAdded();
 }
 
+// The text of a list file as UTF-8; false after the reader's message when it cannot be read.
+bool ReadListText(MainForm& form, const std::string& path, std::string& text) {
+    std::string bytes;
+    if (const FileResult read = ReadWholeFile(path, bytes, kMaxWordListBytes); !read) {
+        // A file refused unread gets the message of a damaged file, as Open Word File gives it.
+        ShowReaderMessage(form.dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
+                          path);
+        return false;
+    }
+    text = DecodeListText(bytes);
+    return true;
+}
+
 }  // namespace
 
 FileDialogRequest ImportDialogRequest(const std::string& startDir) {
@@ -114,6 +127,21 @@ std::string ImportedMessage(std::size_t imported, std::size_t leftOut) {
            " left out).";
 }
 
+std::optional<ImportCount> ImportFileAsNewList(MainForm& form, const std::string& path,
+                                               const std::string& fileName, int minimumScore) {
+    if (IsTessagramListName(fileName)) {
+        OpenWordListFile(form, path, fileName);
+        if (form.WordListPath != path) return std::nullopt;
+        return ImportCount{static_cast<std::size_t>(form.List1.Count()), 0};
+    }
+    std::string text;
+    if (!ReadListText(form, path, text)) return std::nullopt;
+    auto imported = ImportList(text, GuessListFormat(fileName, text), minimumScore);
+    const ImportCount count{imported->words.size(), imported->leftOut};
+    ReplaceList(form, std::move(*imported));
+    return count;
+}
+
 void ImportWordListCommand(MainForm& form, ImportServices& services) {
     const auto chosen = form.dialogs.ChooseFile(ImportDialogRequest(form.StartDir));
     if (!chosen) return;
@@ -126,15 +154,8 @@ void ImportWordListFile(MainForm& form, ImportServices& services, const std::str
         OpenWordListFile(form, path, fileName);
         return;
     }
-    std::string bytes;
-    if (const FileResult read = ReadWholeFile(path, bytes, kMaxWordListBytes); !read) {
-        // A file refused unread gets the message of a damaged file, as Open Word File gives it.
-        ShowReaderMessage(form.dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
-                          path);
-        return;
-    }
-    const std::string text = DecodeListText(bytes);
-    bytes = std::string();
+    std::string text;
+    if (!ReadListText(form, path, text)) return;
     const ImportQuestion question{fileName, text, GuessListFormat(fileName, text),
                                   form.List1.Count() > 0};
     const auto choice = services.askImport(question);

@@ -58,6 +58,18 @@ void ImportWordListCommand(MainForm& form, ImportServices& services);
 void ImportWordListFile(MainForm& form, ImportServices& services, const std::string& path,
                         const std::string& fileName);
 
+struct ImportCount {
+    std::size_t imported = 0;
+    std::size_t leftOut = 0;
+};
+
+// The import of the command line: the file read and its format recognised as the window
+// recognises it, and the list replaced by its pairs as Replace the list replaces it, with no
+// window and no prompt. A Tessagram list (.tgl) is read as Open Word File reads it. Nothing,
+// after the reader's message, when the file cannot be read.
+std::optional<ImportCount> ImportFileAsNewList(MainForm& form, const std::string& path,
+                                               const std::string& fileName, int minimumScore);
+
 // File, Export Word List: the words of the list with their clues, in list order, as CSV or
 // tab-separated text by the chosen filter, written as every save is written.
 void ExportWordListCommand(MainForm& form);

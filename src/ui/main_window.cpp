@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,7 +11,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include "export/export_command.h"
 #include "files/puzzle_commands.h"
@@ -24,6 +27,7 @@
 #include "ui/controls.h"
 #include "ui/grid_view.h"
 #include "ui/help_window.h"
+#include "ui/import_window.h"
 #include "ui/list_model.h"
 #include "ui/printout_setup_window.h"
 #include "ui/word_list_editor_window.h"
@@ -43,7 +47,10 @@ MainWindow::MainWindow(Dialogs* dialogs)
       form_(std::make_unique<MainForm>(dialogs ? *dialogs : static_cast<Dialogs&>(qtDialogs_),
                                        surface_)),
       measure_(15, 15, Qt::white),
-      printServices_{[this] { PrintoutSetupWindow(*form_, this).exec(); }, printer_, measure_} {
+      printServices_{[this] { PrintoutSetupWindow(*form_, this).exec(); }, printer_, measure_},
+      progress_(this),
+      importServices_{[this](const ImportQuestion& q) { return ImportWindow::Ask(q, this); },
+                      progress_} {
     setObjectName("Form1");
     setWindowTitle("Tessagram");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -57,6 +64,7 @@ MainWindow::MainWindow(Dialogs* dialogs)
     BuildMenus();
     client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
     setFixedSize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
+    setAcceptDrops(true);
     move(Px(300), Px(100));
     // The hourglass shows over this window only, so a message box shown meanwhile has the
     // normal pointer.
@@ -195,6 +203,8 @@ void MainWindow::BuildMenus() {
     AddItem(file, "menFnewfile", "&New", [&f] { NewCommand(f); });
     file->addSeparator()->setObjectName("menfsepx");
     AddItem(file, "menFopenword", "&Open Word File...", [&f] { OpenWordFile(f); });
+    AddItem(file, "menFimport", "&Import Word List...",
+            [this] { ImportWordListCommand(*form_, importServices_); });
     AddItem(file, "menFopencross", "Open &CrossWord...", [&f] { OpenCrossWord(f); });
     file->addSeparator()->setObjectName("menfsep");
     QAction* save = AddItem(file, "menFsave", "&Save Puzzle", [&f] { SavePuzzle(f); });
@@ -203,6 +213,7 @@ void MainWindow::BuildMenus() {
     file->addSeparator()->setObjectName("menFsep2");
     AddItem(file, "menFsavelist", "Save &Word List", [&f] { SaveWordList(f); });
     AddItem(file, "menFsavelistas", "SaveWord &List As...", [&f] { SaveWordListAs(f); });
+    AddItem(file, "menFexportlist", "Expo&rt Word List...", [&f] { ExportWordListCommand(f); });
     file->addSeparator()->setObjectName("mensep5");
     QAction* print =
         AddItem(file, "menFprint", "&Print...", [this] { PrintCommand(*form_, printServices_); });
@@ -270,6 +281,11 @@ void MainWindow::Startup(const std::string& currentDir) {
     ShowState();
 }
 
+void MainWindow::OpenNamedFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        Run([&] { OpenNamedFile(*form_, importServices_, path); });
+}
+
 void MainWindow::Run(const std::function<void()>& handler) {
     handler();
     ShowState();
@@ -311,11 +327,49 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+namespace {
+
+// The local files that a drag carries; empty for any other drag.
+std::vector<std::string> DraggedFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+    return files;
+}
+
+}  // namespace
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        form_->KeyDown(ShiftMask(key->key(), key->modifiers()));
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            form_->KeyDown(ShiftMask(key->key(), key->modifiers()));
+            break;
+        }
+        // A file dropped anywhere on the window opens as a file named on the command line,
+        // also over the text boxes, which would take its name as text.
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (DraggedFiles(drag->mimeData()).empty()) break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const std::vector<std::string> files = DraggedFiles(drop->mimeData());
+            if (files.empty()) break;
+            drop->acceptProposedAction();
+            OpenNamedFiles(files);
+            return true;
+        }
+        default:
+            break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -3,10 +3,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "files/import_commands.h"
 #include "model/main_form.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_surface.h"
 #include "print/print_command.h"
 
@@ -35,6 +39,11 @@ class MainWindow : public QMainWindow {
     void Startup(const std::string& currentDir);
     // Shows the form's state in the widgets.
     void ShowState();
+    // Opens files named on the command line, each as its kind opens (see OpenNamedFile).
+    void OpenNamedFiles(const std::vector<std::string>& paths);
+    // The import window and the progress of long work; tests answer and time them.
+    ImportServices& importServices() { return importServices_; }
+    QtProgressReports& progressReports() { return progress_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +67,8 @@ class MainWindow : public QMainWindow {
     QtPrinter printer_;
     QtSurface measure_;  // measures texts in the window's own font for printing
     PrintServices printServices_;
+    QtProgressReports progress_;
+    ImportServices importServices_;
     GridView* grid_ = nullptr;
     QListView* list1_ = nullptr;
     QListView* list2_ = nullptr;

@@ -1,0 +1,127 @@
+#include "cli/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QStringList>
+
+#include "cli/export_command_line.h"
+#include "cli/import_command_line.h"
+#include "files/list_import.h"
+#include "model/about_box.h"
+
+namespace tg {
+namespace {
+
+struct OptionText {
+    QStringList names;
+    const char* valueName;  // empty for an option without a value
+    const char* description;
+};
+
+const OptionText kOptions[] = {
+    {{"export"},
+     "OUT",
+     "Export the puzzle file IN.tgp to OUT (.ipuz or .puz) and end, without a window."},
+    {{"import"},
+     "OUT.tgl",
+     "Convert the word list IN (plain, scored, tab-separated or CSV) into the Tessagram word "
+     "list OUT.tgl and end, without a window."},
+    {{"min-score"},
+     "N",
+     "With --import: leave out the words of a scored list whose score is below N (50)."},
+    {{"h", "help"}, "", "Show this help and end."},
+    {{"v", "version"}, "", "Show the version and end."},
+};
+
+constexpr const char* kUsage =
+    "Usage: tessagram [FILE...]\n"
+    "       tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"
+    "       tessagram --import OUT.tgl IN [--min-score N]\n";
+constexpr const char* kExportUsage = "usage: tessagram --export OUT.ipuz|OUT.puz IN.tgp\n";
+constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [--min-score N]\n";
+
+std::string Bytes(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
+
+int Refuse(std::ostream& err, const std::string& why) {
+    err << "tessagram: " << why << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+std::string CommandLineHelp() {
+    std::string help = kUsage;
+    help +=
+        "\nWithout an option Tessagram starts its window and opens each FILE named: a puzzle "
+        "(.tgp, .pzl),\na word list (.tgl), or any other word list through Import Word List.\n"
+        "\nOptions:\n";
+    for (const OptionText& option : kOptions) {
+        std::string names;
+        for (const QString& name : option.names)
+            names += (names.empty() ? "" : ", ") + std::string(name.size() == 1 ? "-" : "--") +
+                     name.toStdString();
+        if (*option.valueName) names += std::string(" ") + option.valueName;
+        names.resize(std::max<std::size_t>(names.size() + 2, 22), ' ');
+        help += "  " + names + option.description + "\n";
+    }
+    return help;
+}
+
+CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionText& option : kOptions) {
+        QCommandLineOption added(option.names, option.description);
+        if (*option.valueName) added.setValueName(option.valueName);
+        parser.addOption(added);
+    }
+    QStringList arguments;
+    for (const std::string& arg : args) arguments << QFile::decodeName(arg.c_str());
+    if (arguments.isEmpty()) arguments << "tessagram";
+    if (!parser.parse(arguments)) return {Refuse(err, parser.errorText().toStdString()), {}};
+    if (parser.isSet("help")) {
+        out << CommandLineHelp();
+        return {0, {}};
+    }
+    if (parser.isSet("version")) {
+        out << "Tessagram " << VersionNumber(ProgramVersion()) << "\n";
+        return {0, {}};
+    }
+    const QStringList positional = parser.positionalArguments();
+    const bool exporting = parser.isSet("export");
+    const bool importing = parser.isSet("import");
+    if (exporting && importing) return {Refuse(err, "--export and --import go one at a time"), {}};
+    if (parser.isSet("min-score") && !importing)
+        return {Refuse(err, "--min-score goes with --import"), {}};
+    if (exporting) {
+        if (positional.size() != 1) {
+            err << kExportUsage;
+            return {2, {}};
+        }
+        return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]), err),
+                {}};
+    }
+    if (importing) {
+        if (positional.size() != 1) {
+            err << kImportUsage;
+            return {2, {}};
+        }
+        int minimumScore = kDefaultMinimumScore;
+        if (parser.isSet("min-score")) {
+            bool whole = false;
+            minimumScore = parser.value("min-score").toInt(&whole);
+            if (!whole) return {Refuse(err, "--min-score takes a whole number"), {}};
+        }
+        return {ImportFromCommandLine(Bytes(parser.value("import")), Bytes(positional[0]),
+                                      minimumScore, out, err),
+                {}};
+    }
+    CommandLineOutcome window;
+    for (const QString& file : positional) window.files.push_back(Bytes(file));
+    return window;
+}
+
+}  // namespace tg
