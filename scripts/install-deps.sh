@@ -16,6 +16,8 @@ packages=(
     poppler-utils
     # the benchmarks' big word lists are made from this dictionary
     wamerican-insane
+    # the builder's benchmark draws its lists from the common dictionary
+    wamerican
     # bench/window_start.sh times the window's start on a virtual X server
     xvfb xdotool
 )

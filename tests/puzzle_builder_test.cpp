@@ -1,0 +1,477 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "export/export_grid.h"
+#include "fakes.h"
+#include "files/session.h"
+#include "model/main_form.h"
+#include "model/puzzle_builder.h"
+#include "model/puzzle_check.h"
+#include "platform/null_surface.h"
+
+namespace tg {
+
+// Failures show the words and where they go.
+static void PrintTo(const LeftOutWord& left, std::ostream* out) {
+    *out << '"' << left.word << "\"" << LeftOutText(left.reason);
+}
+static void PrintTo(const BuildPlacement& p, std::ostream* out) {
+    *out << p.word << (p.across ? " across from " : " down from ") << p.start;
+}
+
+namespace test {
+namespace {
+
+// Little work: the first arrangement and a few dozen changes to it.
+constexpr std::int64_t kSmallWork = 30'000;
+
+// A word placed before the build: its text, first square and direction.
+struct Put {
+    std::string word;
+    int square;
+    bool across;
+};
+
+// A main form started as the window starts, with recording dialogs.
+struct Board {
+    FakeDialogs dialogs;
+    NullSurface surface;
+    MainForm form{dialogs, surface};
+
+    Board() { Startup(form, "/nonexistent-start-dir"); }
+
+    // Places the word with the form's own placing, as a double-click does.
+    bool Place(const std::string& word, const std::string& clue, int square, bool across) {
+        form.puzzle.CurCell = square;
+        form.puzzle.AcrossOn = across;
+        form.puzzle.DownOn = !across;
+        return form.PlaceWordAtCursor(word, clue);
+    }
+    void PlaceAll(const std::vector<Put>& puts) {
+        for (const Put& put : puts) ASSERT_TRUE(Place(put.word, "", put.square, put.across));
+    }
+};
+
+std::string Capitals(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = UpperCase(c);
+    return out;
+}
+
+// The squares of a placed word.
+std::vector<int> SquaresOf(const PuzzleWord& word) {
+    std::vector<int> squares;
+    const int step = word.IsAcross() ? 1 : kColumns;
+    for (std::size_t k = 0; k < word.WordText().size(); ++k)
+        squares.push_back(word.StartCell + static_cast<int>(k) * step);
+    return squares;
+}
+
+// Places each placement in turn through the form. Each is accepted without a message box,
+// changes no square that held anything but a blank, and, unless the puzzle was empty, crosses
+// a word placed before it.
+::testing::AssertionResult PlaceEach(Board& board, const std::vector<BuildPlacement>& placements) {
+    for (const BuildPlacement& p : placements) {
+        const Puzzle before = board.form.puzzle;
+        if (!board.Place(p.word, p.clue, p.start, p.across))
+            return ::testing::AssertionFailure() << p.word << " was refused at " << p.start;
+        if (!board.dialogs.boxes.empty())
+            return ::testing::AssertionFailure()
+                   << p.word << " showed \"" << board.dialogs.boxes[0].text << "\"";
+        for (int n = 1; n <= kSquares; ++n) {
+            const char was = before.Cells[n].Letter;
+            if (was != ' ' && board.form.puzzle.Cells[n].Letter != was)
+                return ::testing::AssertionFailure() << p.word << " wrote over square " << n;
+        }
+        const PuzzleWord& placed = board.form.puzzle.Words[board.form.puzzle.WordCount - 1];
+        const std::vector<int> squares = SquaresOf(placed);
+        const bool crosses = std::any_of(squares.begin(), squares.end(),
+                                         [&](int n) { return before.Cells[n].Letter != ' '; });
+        if (before.WordCount > 0 && !crosses)
+            return ::testing::AssertionFailure() << p.word << " crosses no word placed before it";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The grid as solvers take it: every run of two or more filled squares is exactly one word of
+// its direction at its place and every word is such a run; the export accepts the puzzle; the
+// words form one block; the puzzle holds at most 149 words.
+::testing::AssertionResult CleanConnectedGrid(const Puzzle& puzzle) {
+    const std::vector<LetterRun> runs = FindLetterRuns(puzzle);
+    for (const LetterRun& run : runs) {
+        int words = 0;
+        for (int i = 0; i < puzzle.WordCount; ++i) {
+            const PuzzleWord& w = puzzle.Words[i];
+            if (w.StartCell == run.start && w.IsAcross() == run.across &&
+                Capitals(w.WordText()) == run.text)
+                ++words;
+        }
+        if (words != 1)
+            return ::testing::AssertionFailure()
+                   << "the run " << run.text << " at " << run.start << " is " << words << " words";
+    }
+    if (static_cast<int>(runs.size()) != puzzle.WordCount)
+        return ::testing::AssertionFailure()
+               << runs.size() << " runs for " << puzzle.WordCount << " words";
+    if (puzzle.WordCount == 0) return ::testing::AssertionSuccess();
+    const std::string refusal = BuildExportGrid(puzzle, "Title", "Author").refusal;
+    if (!refusal.empty()) return ::testing::AssertionFailure() << refusal;
+    // Words sharing a square cross; the block of the first word must hold them all.
+    std::vector<char> reached(static_cast<std::size_t>(puzzle.WordCount), 0);
+    std::vector<int> queue = {0};
+    reached[0] = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::vector<int> squares = SquaresOf(puzzle.Words[queue[head]]);
+        for (int j = 0; j < puzzle.WordCount; ++j) {
+            if (reached[j]) continue;
+            const std::vector<int> other = SquaresOf(puzzle.Words[j]);
+            if (std::find_first_of(squares.begin(), squares.end(), other.begin(), other.end()) !=
+                squares.end()) {
+                reached[j] = 1;
+                queue.push_back(j);
+            }
+        }
+    }
+    if (std::count(reached.begin(), reached.end(), 1) != puzzle.WordCount)
+        return ::testing::AssertionFailure() << "the words form more than one block";
+    if (puzzle.WordCount > kMaxPlacedWords)
+        return ::testing::AssertionFailure() << puzzle.WordCount << " words";
+    return ::testing::AssertionSuccess();
+}
+
+bool IsWordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// A list of `size` words of capitals from a small alphabet, so that they cross often, among
+// them now and then a word of small letters, a word with a digit, a word with a blank or a
+// Latin-1 letter, a word of one letter, a word longer than a row, a word with trailing blanks,
+// a word repeated with another clue, a word of the puzzle.
+std::vector<BuildCandidate> RandomList(std::mt19937& random, int size,
+                                       const std::vector<std::string>& inPuzzle) {
+    const std::string alphabet = "AEIOURSTNLCDPMH";
+    auto letters = [&](int length) {
+        std::string word;
+        for (int k = 0; k < length; ++k) word += alphabet[random() % alphabet.size()];
+        return word;
+    };
+    std::vector<BuildCandidate> list;
+    for (int i = 0; i < size; ++i) {
+        const int roll = static_cast<int>(random() % 100);
+        std::string word;
+        if (roll < 4 && !list.empty()) {
+            word = list[random() % list.size()].word;
+        } else if (roll < 8 && !inPuzzle.empty()) {
+            word = inPuzzle[random() % inPuzzle.size()];
+        } else if (roll < 10) {
+            word = letters(4);
+            word.insert(1 + random() % 3, 1, roll % 2 == 0 ? ' ' : '\xD1');
+        } else if (roll < 12) {
+            word = letters(static_cast<int>(random() % 2));
+        } else if (roll < 14) {
+            word = letters(21 + static_cast<int>(random() % 3));
+        } else {
+            word = letters(2 + static_cast<int>(random() % (roll < 30 ? 14 : 8)));
+            if (roll < 20) {
+                for (char& c : word) c = static_cast<char>(c + 32);
+            } else if (roll < 26) {
+                word[random() % word.size()] = static_cast<char>('0' + random() % 10);
+            } else if (roll < 30) {
+                word += "  ";
+            }
+        }
+        list.push_back({word, "Clue " + std::to_string(i) + " of " + word});
+    }
+    return list;
+}
+
+// What the build must say of each distinct word of the list, worked out from the rules: the
+// reason it is left out, or nothing when it may be placed.
+std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
+    const std::vector<BuildCandidate>& list, const Puzzle& puzzle) {
+    std::vector<std::pair<std::string, std::optional<LeftOutReason>>> fates;
+    std::set<std::string> seen;
+    for (const BuildCandidate& candidate : list) {
+        const std::string word(TrimRight(candidate.word));
+        if (!seen.insert(word).second) continue;
+        std::optional<LeftOutReason> reason;
+        bool inPuzzle = false;
+        for (int i = 0; i < puzzle.WordCount; ++i) inPuzzle |= puzzle.Words[i].WordText() == word;
+        if (!std::all_of(word.begin(), word.end(), IsWordCharacter)) {
+            reason = LeftOutReason::kNotLettersOrDigits;
+        } else if (word.size() < 2) {
+            reason = LeftOutReason::kTooShort;
+        } else if (word.size() > 20) {
+            reason = LeftOutReason::kTooLong;
+        } else if (inPuzzle) {
+            reason = LeftOutReason::kAlreadyPlaced;
+        }
+        fates.emplace_back(word, reason);
+    }
+    return fates;
+}
+
+// Builds on the board's puzzle, places the result and checks it: the placements and the words
+// left out account for each distinct word of the list once, with the reasons the rules give;
+// each clue is the first clue given for its word; the grid is clean and in one block; the same
+// seed builds the same again.
+void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::uint32_t seed) {
+    const Puzzle before = board.form.puzzle;
+    const BuildResult result = BuildPuzzle(before, list, seed, {kSmallWork, {}});
+    ASSERT_FALSE(result.cancelled);
+    const BuildResult again = BuildPuzzle(before, list, seed, {kSmallWork, {}});
+    EXPECT_EQ(again.placements, result.placements);
+    EXPECT_EQ(again.leftOut, result.leftOut);
+
+    std::map<std::string, std::string> firstClue;
+    for (const BuildCandidate& c : list) firstClue.emplace(TrimRight(c.word), c.clue);
+    const auto fates = Fates(list, before);
+    std::set<std::string> placed;
+    for (const BuildPlacement& p : result.placements) {
+        EXPECT_TRUE(placed.insert(p.word).second) << p.word << " placed twice";
+        EXPECT_EQ(p.clue, firstClue[p.word]) << p.word;
+        const auto fate = std::find_if(fates.begin(), fates.end(),
+                                       [&](const auto& f) { return f.first == p.word; });
+        EXPECT_TRUE(fate != fates.end() && !fate->second) << p.word << " may not be placed";
+    }
+    std::vector<LeftOutWord> expectedLeftOut;
+    for (const auto& [word, reason] : fates) {
+        if (reason) {
+            expectedLeftOut.push_back({word, *reason});
+        } else if (!placed.contains(word)) {
+            expectedLeftOut.push_back({word, LeftOutReason::kNoPlace});
+        }
+    }
+    EXPECT_EQ(result.leftOut, expectedLeftOut);
+
+    ASSERT_TRUE(PlaceEach(board, result.placements));
+    const Puzzle& puzzle = board.form.puzzle;
+    EXPECT_TRUE(CleanConnectedGrid(puzzle));
+    for (int i = before.WordCount; i < puzzle.WordCount; ++i) {
+        std::array<char, kClueWidth> clue;
+        StoreFixed(clue, firstClue[std::string(puzzle.Words[i].WordText())]);
+        EXPECT_EQ(puzzle.Words[i].Clue, clue);
+    }
+    // The puzzle check reads a word of small letters as a run of capitals that no word spells,
+    // so it is asked only of puzzles of capitals and digits.
+    bool capitals = true;
+    for (int i = 0; i < puzzle.WordCount; ++i) {
+        for (char c : puzzle.Words[i].WordText()) capitals &= !(c >= 'a' && c <= 'z');
+    }
+    if (capitals) {
+        EXPECT_TRUE(CheckPuzzle(board.form));
+        EXPECT_TRUE(board.dialogs.boxes.empty());
+    }
+}
+
+// Random lists on an empty grid, on a grid made by an earlier build, and on a grid holding a
+// word with digits and a word crossing it.
+TEST(PuzzleBuilder, RandomListsGiveCleanConnectedPuzzles) {
+    for (std::uint32_t seed = 1; seed <= 36; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        Board board;
+        std::vector<std::string> inPuzzle;
+        if (seed % 3 == 1) {
+            ASSERT_NO_FATAL_FAILURE(BuildAndCheck(board, RandomList(random, 12, {}), seed + 100));
+        } else if (seed % 3 == 2) {
+            ASSERT_NO_FATAL_FAILURE(board.PlaceAll({{"R2D2", 125, true}, {"DROID", 127, false}}));
+        }
+        for (int i = 0; i < board.form.puzzle.WordCount; ++i)
+            inPuzzle.emplace_back(board.form.puzzle.Words[i].WordText());
+        const int size = 2 + static_cast<int>(random() % 30);
+        ASSERT_NO_FATAL_FAILURE(BuildAndCheck(board, RandomList(random, size, inPuzzle), seed));
+    }
+}
+
+// 149 words of digits, or 147 and a word of capitals to cross, in the top rows.
+std::vector<Put> CrowdedTop(int digitWords, bool withCrossing) {
+    std::vector<Put> puts;
+    for (int n = 1, i = 0; i < digitWords; ++n) {
+        if (CellColumn(n) <= kColumns - 2) puts.push_back({std::to_string(100 + i++), n, true});
+    }
+    if (withCrossing) puts.push_back({"CROSSING", SquareAt(13, 3), true});
+    return puts;
+}
+
+// Fifteen rows of twenty letters each: no square is left.
+std::vector<Put> FullGrid() {
+    std::vector<Put> puts;
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int row = 1; row <= kRows; ++row)
+        puts.push_back(
+            {letters.substr(static_cast<std::size_t>(row) - 1, 20), SquareAt(row, 1), true});
+    return puts;
+}
+
+struct Case {
+    const char* name;
+    std::vector<Put> before;
+    std::vector<std::string> words;
+    std::set<std::string> placed;
+    std::vector<LeftOutWord> leftOut;
+};
+
+TEST(PuzzleBuilder, HandBuiltLists) {
+    using R = LeftOutReason;
+    const Case cases[] = {
+        {"one word", {}, {"CROSSWORD"}, {"CROSSWORD"}, {}},
+        {"a list that fits whole",
+         {},
+         {"HORSE", "HAT", "ROT", "EGG"},
+         {"HORSE", "HAT", "ROT", "EGG"},
+         {}},
+        {"a row's length fits, one more does not",
+         {},
+         {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRST"},
+         {"ABCDEFGHIJKLMNOPQRST"},
+         {{"ABCDEFGHIJKLMNOPQRSTU", R::kTooLong}}},
+        {"characters other than letters and digits",
+         {},
+         {"ICE CREAM", "NI\xD1O", "NI\xC3\x91O", "TAXI", "CAT-", " AXE"},
+         {"TAXI"},
+         {{"ICE CREAM", R::kNotLettersOrDigits},
+          {"NI\xD1O", R::kNotLettersOrDigits},
+          {"NI\xC3\x91O", R::kNotLettersOrDigits},
+          {"CAT-", R::kNotLettersOrDigits},
+          {" AXE", R::kNotLettersOrDigits}}},
+        {"fewer than two characters",
+         {},
+         {"", "A", "   ", "TAXI"},
+         {"TAXI"},
+         {{"", R::kTooShort}, {"A", R::kTooShort}}},
+        {"trailing blanks and repeats", {}, {"TAXI  ", "TAXI", "AXE", "AXE "}, {"TAXI", "AXE"}, {}},
+        {"compared case for case",
+         {{"CAT", SquareAt(5, 5), true}},
+         {"cat", "CAT", "ACT"},
+         {"ACT"},
+         {{"cat", R::kNoPlace}, {"CAT", R::kAlreadyPlaced}}},
+        {"digits are never crossed",
+         {{"R2D2", SquareAt(5, 5), true}},
+         {"R2D2", "K9", "22", "DROID"},
+         {"DROID"},
+         {{"R2D2", R::kAlreadyPlaced}, {"K9", R::kNoPlace}, {"22", R::kNoPlace}}},
+        {"no room left",
+         FullGrid(),
+         {"AB", "ABC", "BA"},
+         {},
+         {{"AB", R::kNoPlace}, {"ABC", R::kNoPlace}, {"BA", R::kNoPlace}}},
+        {"the puzzle holds 149 words",
+         CrowdedTop(149, false),
+         {"CAT", "DOG"},
+         {},
+         {{"CAT", R::kPuzzleFull}, {"DOG", R::kPuzzleFull}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board;
+        ASSERT_NO_FATAL_FAILURE(board.PlaceAll(c.before));
+        std::vector<BuildCandidate> list;
+        for (const std::string& word : c.words) list.push_back({word, "About " + word});
+        const Puzzle before = board.form.puzzle;
+        const BuildResult result = BuildPuzzle(before, list, 7, {kSmallWork, {}});
+        std::set<std::string> placed;
+        for (const BuildPlacement& p : result.placements) placed.insert(p.word);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(result.leftOut, c.leftOut);
+        EXPECT_FALSE(result.cancelled);
+        ASSERT_TRUE(PlaceEach(board, result.placements));
+        if (CleanConnectedGrid(before)) {
+            EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+        }
+    }
+}
+
+// Only one word goes in when the words share no letter, or when the puzzle has room for one
+// more; which one is the builder's choice.
+TEST(PuzzleBuilder, OneWordGoesInWhenNoMoreCan) {
+    struct OneCase {
+        const char* name;
+        std::vector<Put> before;
+        std::vector<std::string> words;
+        LeftOutReason others;
+    };
+    const OneCase cases[] = {
+        {"no shared letter", {}, {"ABC", "DEF", "GHI", "JKL"}, LeftOutReason::kNoPlace},
+        {"room for one word",
+         CrowdedTop(147, true),
+         {"SIN", "GIN", "CAR", "ION"},
+         LeftOutReason::kPuzzleFull},
+    };
+    for (const OneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board;
+        ASSERT_NO_FATAL_FAILURE(board.PlaceAll(c.before));
+        std::vector<BuildCandidate> list;
+        for (const std::string& word : c.words) list.push_back({word, ""});
+        const BuildResult result = BuildPuzzle(board.form.puzzle, list, 3, {kSmallWork, {}});
+        ASSERT_EQ(result.placements.size(), 1u);
+        std::vector<LeftOutWord> others;
+        for (const std::string& word : c.words) {
+            if (word != result.placements[0].word) others.push_back({word, c.others});
+        }
+        EXPECT_EQ(result.leftOut, others);
+        ASSERT_TRUE(PlaceEach(board, result.placements));
+        EXPECT_EQ(board.form.puzzle.WordCount, static_cast<int>(c.before.size()) + 1);
+    }
+}
+
+// The progress reports count the work in thousands, up to the whole; answering false cancels
+// the build, which then places nothing and leaves nothing out.
+TEST(PuzzleBuilder, ProgressReportsAndCancels) {
+    std::vector<BuildCandidate> list;
+    for (const char* word : {"HORSE", "HAT", "ROT", "EGG", "SHOE", "TOE", "GOES", "HERO"})
+        list.push_back({word, ""});
+    const Puzzle empty;
+    std::vector<std::pair<int, int>> reports;
+    BuildOptions options{50'000, [&](int done, int total) {
+                             reports.emplace_back(done, total);
+                             return true;
+                         }};
+    const BuildResult whole = BuildPuzzle(empty, list, 5, options);
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_FALSE(whole.placements.empty());
+    ASSERT_GE(reports.size(), 10u);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].second, 50);
+        EXPECT_LE(reports[i].first, 50);
+        if (i > 0) {
+            EXPECT_GE(reports[i].first, reports[i - 1].first);
+        }
+    }
+    EXPECT_EQ(reports.back().first, 50);
+
+    for (const int stopAt : {1, 5}) {
+        int calls = 0;
+        options.progress = [&](int, int) { return ++calls < stopAt; };
+        const BuildResult stopped = BuildPuzzle(empty, list, 5, options);
+        EXPECT_TRUE(stopped.cancelled);
+        EXPECT_TRUE(stopped.placements.empty());
+        EXPECT_TRUE(stopped.leftOut.empty());
+        EXPECT_EQ(calls, stopAt);
+    }
+}
+
+TEST(PuzzleBuilder, EachReasonHasItsOwnText) {
+    std::set<std::string_view> texts;
+    for (const LeftOutReason reason :
+         {LeftOutReason::kNotLettersOrDigits, LeftOutReason::kTooShort, LeftOutReason::kTooLong,
+          LeftOutReason::kAlreadyPlaced, LeftOutReason::kNoPlace, LeftOutReason::kPuzzleFull}) {
+        EXPECT_FALSE(LeftOutText(reason).empty());
+        texts.insert(LeftOutText(reason));
+    }
+    EXPECT_EQ(texts.size(), 6u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tg
