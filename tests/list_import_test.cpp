@@ -227,6 +227,23 @@ TEST(ImportList, ExportedListsReadBackToTheSamePairs) {
     }
 }
 
+// A big list finds its repeated words in another way than a small one: the same result, each
+// word once in the order of its first line, with its first clue that is not empty.
+TEST(ImportList, ABigListKeepsEachWordOnceWithItsFirstClue) {
+    std::string text;
+    for (int i = 0; i < 70000; ++i) text += "w" + std::to_string(i) + ",\n";
+    text += "w5,First\nW5,Second\nw-7,Seven\nw70000,New\nw3,\n";
+    const auto list = ImportList(text, ListFormat::kCsv, 0);
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->words.size(), 70001u);
+    for (std::size_t i = 0; i < 70000; ++i) ASSERT_EQ(list->words[i], "W" + std::to_string(i));
+    EXPECT_EQ(list->words[70000], "W70000");
+    EXPECT_EQ(list->clues[5], "First");
+    EXPECT_EQ(list->clues[7], "Seven");
+    EXPECT_EQ(list->clues[70000], "New");
+    EXPECT_EQ(list->clues[3], "");
+}
+
 // Progress: reported as reading goes on; a cancel stops it and gives nothing.
 TEST(ImportList, ProgressIsReportedAndCanCancel) {
     std::string text;

@@ -93,7 +93,7 @@ bool ReadListText(MainForm& form, const std::string& path, std::string& text) {
                           path);
         return false;
     }
-    text = DecodeListText(bytes);
+    text = DecodeListText(std::move(bytes));
     return true;
 }
 

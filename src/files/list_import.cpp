@@ -1,5 +1,6 @@
 #include "files/list_import.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -49,10 +50,13 @@ class LineReader {
         if (pos_ >= text_.size()) return false;
         const char* begin = text_.data() + pos_;
         const char* end = text_.data() + text_.size();
-        const char* p = begin;
-        while (p < end && *p != '\n' && *p != '\r') ++p;
-        line = std::string_view(begin, static_cast<std::size_t>(p - begin));
-        if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+        // The next line feed, unless a carriage return comes first (a lone CR ends a line too).
+        const auto* p = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+        if (!p) p = end;
+        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', p - begin));
+        if (cr && cr + 1 < p) p = cr;
+        line =
+            std::string_view(begin, static_cast<std::size_t>((cr && cr + 1 == p ? cr : p) - begin));
         pos_ = static_cast<std::size_t>(p - text_.data()) + (p < end ? 1 : 0);
         return true;
     }
@@ -154,77 +158,39 @@ void AppendStoredClue(std::string_view utf8, std::string& out) {
     }
 }
 
-// The words stored so far, found by their text: open addressing over their indexes.
-class WordIndex {
-  public:
-    WordIndex(const std::string& text, const std::vector<std::uint32_t>& at,
-              const std::vector<std::uint32_t>& length)
-        : text_(text), at_(at), length_(length) {}
-
-    void Reserve(std::size_t count) {
-        std::size_t size = 16;
-        while (size < count * 2) size *= 2;
-        if (size > slots_.size()) Rehash(size);
-    }
-    // The index of the stored word equal to word, or -1.
-    std::int64_t Find(std::string_view word) const {
-        if (slots_.empty()) return -1;
-        for (std::size_t s = Hash(word) & (slots_.size() - 1);; s = (s + 1) & (slots_.size() - 1)) {
-            const std::uint32_t slot = slots_[s];
-            if (slot == 0) return -1;
-            if (Word(slot - 1) == word) return slot - 1;
-        }
-    }
-    void Insert(std::uint32_t index) {
-        if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-        Place(index);
-        ++count_;
-    }
-
-  private:
-    static std::uint64_t Hash(std::string_view word) {
-        std::uint64_t h = 1469598103934665603ULL;
-        for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-        return h ^ (h >> 29);
-    }
-    std::string_view Word(std::uint32_t index) const {
-        return std::string_view(text_).substr(at_[index], length_[index]);
-    }
-    void Place(std::uint32_t index) {
-        std::size_t s = Hash(Word(index)) & (slots_.size() - 1);
-        while (slots_[s] != 0) s = (s + 1) & (slots_.size() - 1);
-        slots_[s] = index + 1;
-    }
-    void Rehash(std::size_t size) {
-        std::vector<std::uint32_t> old = std::move(slots_);
-        slots_.assign(size, 0);
-        for (const std::uint32_t slot : old)
-            if (slot != 0) Place(slot - 1);
-    }
-
-    const std::string& text_;
-    const std::vector<std::uint32_t>& at_;
-    const std::vector<std::uint32_t>& length_;
-    std::vector<std::uint32_t> slots_;
-    std::size_t count_ = 0;
+// Where a stored pair's word and clue lie in the stored text.
+struct StoredPair {
+    std::uint32_t wordAt, wordLength, clueAt, clueLength;
 };
 
-// Gathers the stored pairs.
+// A hash of a word, eight bytes at a time: words are short and many.
+std::uint32_t HashWord(std::string_view word) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ word.size();
+    std::size_t i = 0;
+    for (; i + 8 <= word.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, word.data() + i, 8);
+        h = (h ^ eight) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, word.data() + i, word.size() - i);
+    h = (h ^ rest) * 0x94D049BB133111EBULL;
+    return static_cast<std::uint32_t>((h ^ (h >> 29)) >> 32);
+}
+
+// Gathers the stored pairs. The same word twice is kept once, with the first clue that is not
+// empty: a preview, which stops after a few pairs, looks for it among them as it reads; a
+// whole list finds all repeated words at the end, in one sort of the words' hashes, which
+// reads memory in order where a table of hundreds of thousands of words would jump about.
 class Gatherer {
   public:
     Gatherer(std::size_t textSize, std::size_t lines, std::size_t maxPairs)
-        : text_(std::make_shared<std::string>()),
-          index_(*text_, wordAt_, wordLength_),
-          maxPairs_(maxPairs) {
+        : text_(std::make_shared<std::string>()), maxPairs_(maxPairs) {
         text_->reserve(textSize + 16);
-        const std::size_t expected = lines < maxPairs ? lines : maxPairs;
-        wordAt_.reserve(expected);
-        wordLength_.reserve(expected);
-        clueAt_.reserve(expected);
-        clueLength_.reserve(expected);
-        index_.Reserve(expected);
+        pairs_.reserve(lines < maxPairs ? lines : maxPairs);
     }
-    bool Full() const { return wordAt_.size() >= maxPairs_; }
+    bool Full() const { return pairs_.size() >= maxPairs_; }
     void LeaveOut() { ++leftOut_; }
 
     void Add(std::string_view word, std::string_view clue) {
@@ -234,45 +200,102 @@ class Gatherer {
             ++leftOut_;
             return;
         }
-        const std::string_view stored = std::string_view(text).substr(wordAt);
-        const std::int64_t same = index_.Find(stored);
-        if (same >= 0) {
-            text.resize(wordAt);
-            // The first clue that is not empty.
-            const auto i = static_cast<std::size_t>(same);
-            if (clueLength_[i] == 0 && !clue.empty()) {
-                clueAt_[i] = static_cast<std::uint32_t>(text.size());
-                AppendStoredClue(clue, text);
-                clueLength_[i] = static_cast<std::uint32_t>(text.size() - clueAt_[i]);
+        StoredPair pair{static_cast<std::uint32_t>(wordAt),
+                        static_cast<std::uint32_t>(text.size() - wordAt), 0, 0};
+        if (maxPairs_ != kAll) {
+            for (StoredPair& first : pairs_) {
+                if (Word(first) != Word(pair)) continue;
+                text.resize(wordAt);
+                TakeClueIfNone(first, clue);
+                return;
             }
-            return;
         }
-        wordAt_.push_back(static_cast<std::uint32_t>(wordAt));
-        wordLength_.push_back(static_cast<std::uint32_t>(stored.size()));
-        clueAt_.push_back(static_cast<std::uint32_t>(text.size()));
+        pair.clueAt = static_cast<std::uint32_t>(text.size());
         AppendStoredClue(clue, text);
-        clueLength_.push_back(static_cast<std::uint32_t>(text.size() - clueAt_.back()));
-        index_.Insert(static_cast<std::uint32_t>(wordAt_.size() - 1));
+        pair.clueLength = static_cast<std::uint32_t>(text.size() - pair.clueAt);
+        pairs_.push_back(pair);
     }
 
     ImportedList Finish() {
+        if (maxPairs_ == kAll) KeepEachWordOnce();
         ImportedList list;
         const std::string_view text(*text_);
-        list.words.reserve(wordAt_.size());
-        list.clues.reserve(wordAt_.size() + 11);
-        for (std::size_t i = 0; i < wordAt_.size(); ++i) {
-            list.words.push_back(text.substr(wordAt_[i], wordLength_[i]));
-            list.clues.push_back(text.substr(clueAt_[i], clueLength_[i]));
+        list.words.reserve(pairs_.size());
+        list.clues.reserve(pairs_.size() + 11);
+        for (const StoredPair& pair : pairs_) {
+            list.words.push_back(text.substr(pair.wordAt, pair.wordLength));
+            list.clues.push_back(text.substr(pair.clueAt, pair.clueLength));
         }
         list.leftOut = leftOut_;
         list.text = std::move(text_);
         return list;
     }
 
+    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+    // Lists from this many words on are sorted by the hash's digits, smaller ones by comparing.
+    static constexpr std::size_t kRadixSortFrom = 1 << 16;
+
   private:
+    std::string_view Word(const StoredPair& pair) const {
+        return std::string_view(*text_).substr(pair.wordAt, pair.wordLength);
+    }
+    void TakeClueIfNone(StoredPair& first, std::string_view clue) {
+        if (first.clueLength != 0 || clue.empty()) return;
+        first.clueAt = static_cast<std::uint32_t>(text_->size());
+        AppendStoredClue(clue, *text_);
+        first.clueLength = static_cast<std::uint32_t>(text_->size() - first.clueAt);
+    }
+
+    // Sorts (hash, index) keys, so that the words of each hash follow one another in the order
+    // they came (a big list by the hash, sixteen bits a pass, keeping the order of equal
+    // hashes); then the later of two equal words goes, giving its clue to the first when that
+    // has none.
+    void KeepEachWordOnce() {
+        const std::size_t n = pairs_.size();
+        if (n < 2) return;
+        std::vector<std::uint64_t> keys(n);
+        for (std::size_t i = 0; i < n; ++i)
+            keys[i] = (static_cast<std::uint64_t>(HashWord(Word(pairs_[i]))) << 32) | i;
+        if (n < kRadixSortFrom) {
+            std::sort(keys.begin(), keys.end());
+        } else {
+            std::vector<std::uint64_t> sorted(n);
+            std::vector<std::size_t> start(65537);
+            for (const int shift : {32, 48}) {
+                std::fill(start.begin(), start.end(), 0);
+                for (const std::uint64_t key : keys) ++start[((key >> shift) & 0xFFFF) + 1];
+                for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+                for (const std::uint64_t key : keys) sorted[start[(key >> shift) & 0xFFFF]++] = key;
+                keys.swap(sorted);
+            }
+        }
+        std::vector<std::uint8_t> repeated(n, 0);
+        for (std::size_t a = 0; a < n;) {
+            std::size_t b = a + 1;
+            while (b < n && (keys[b] >> 32) == (keys[a] >> 32)) ++b;
+            for (std::size_t j = a + 1; j < b; ++j) {
+                const auto later = static_cast<std::uint32_t>(keys[j]);
+                for (std::size_t k = a; k < j; ++k) {
+                    const auto first = static_cast<std::uint32_t>(keys[k]);
+                    if (repeated[first] || Word(pairs_[first]) != Word(pairs_[later])) continue;
+                    repeated[later] = 1;
+                    if (pairs_[first].clueLength == 0) {
+                        pairs_[first].clueAt = pairs_[later].clueAt;
+                        pairs_[first].clueLength = pairs_[later].clueLength;
+                    }
+                    break;
+                }
+            }
+            a = b;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!repeated[i]) pairs_[kept++] = pairs_[i];
+        pairs_.resize(kept);
+    }
+
     std::shared_ptr<std::string> text_;
-    std::vector<std::uint32_t> wordAt_, wordLength_, clueAt_, clueLength_;
-    WordIndex index_;
+    std::vector<StoredPair> pairs_;
     std::size_t maxPairs_;
     std::size_t leftOut_ = 0;
 };
@@ -363,22 +386,21 @@ bool IsHeader(std::string_view word, std::string_view clue) {
 }
 
 std::size_t CountLines(std::string_view text) {
-    std::size_t lines = 1;
-    for (const char c : text) lines += c == '\n';
-    return lines;
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 }  // namespace
 
-std::string DecodeListText(std::string_view bytes) {
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xFE)
-        return Utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
-        static_cast<unsigned char>(bytes[1]) == 0xFF)
-        return Utf16ToUtf8(bytes.substr(2), true);
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+std::string DecodeListText(std::string bytes) {
+    const std::string_view view(bytes);
+    if (view.size() >= 2 && static_cast<unsigned char>(view[0]) == 0xFF &&
+        static_cast<unsigned char>(view[1]) == 0xFE)
+        return Utf16ToUtf8(view.substr(2), false);
+    if (view.size() >= 2 && static_cast<unsigned char>(view[0]) == 0xFE &&
+        static_cast<unsigned char>(view[1]) == 0xFF)
+        return Utf16ToUtf8(view.substr(2), true);
+    if (view.substr(0, 3) == "\xEF\xBB\xBF") bytes.erase(0, 3);
+    if (IsValidUtf8(bytes)) return bytes;
     return Windows1252ToUtf8(bytes);
 }
 

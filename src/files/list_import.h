@@ -23,7 +23,7 @@ inline constexpr int kDefaultMinimumScore = 50;
 
 // The text of a list file as UTF-8: UTF-8 as it stands (a byte-order mark dropped), UTF-16 when
 // it starts with a byte-order mark, and Windows-1252 when it is not valid UTF-8.
-std::string DecodeListText(std::string_view bytes);
+std::string DecodeListText(std::string bytes);
 
 // Whether a file of this name is a Tessagram word list (.tgl in any case): such a file is read
 // as Open Word File reads it, never guessed.

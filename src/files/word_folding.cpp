@@ -152,6 +152,20 @@ char32_t NextCodePoint(std::string_view text, std::size_t i, std::size_t& length
 
 FoldResult FoldWord(std::string_view utf8, std::string& out) {
     const std::size_t start = out.size();
+    // Most words are letters and digits of ASCII only: stored in capitals in one pass.
+    if (!utf8.empty() && utf8.size() <= kMaxStoredWord) {
+        out.resize(start + utf8.size());
+        char* to = out.data() + start;
+        bool plain = true;
+        for (std::size_t k = 0; k < utf8.size(); ++k) {
+            const auto b = static_cast<unsigned char>(utf8[k]);
+            const auto folded = static_cast<unsigned char>(b & ~0x20);
+            plain &= (folded >= 'A' && folded <= 'Z') || (b >= '0' && b <= '9');
+            to[k] = static_cast<char>(b >= 'a' ? folded : b);
+        }
+        if (plain) return FoldResult::kStored;
+        out.resize(start);
+    }
     auto give = [&](FoldResult result) {
         out.resize(start);
         return result;

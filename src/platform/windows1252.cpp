@@ -1,6 +1,7 @@
 #include "platform/windows1252.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace tg {
 namespace {
@@ -106,6 +107,18 @@ std::string Utf8ToWindows1252(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Runs of ASCII, the bulk of most lists, are passed over eight bytes at a time.
+        while (i + 8 <= text.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & 0x8080808080808080ULL) != 0) break;
+            i += 8;
+        }
+        if (i >= text.size()) break;
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const Decoded d = DecodeUtf8(text, i);
         if (!d.valid) return false;
         i += d.length;
