@@ -17,7 +17,8 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     for (const char* option :
-         {"--export OUT", "--import OUT.tgl", "--min-score N", "-h, --help", "-v, --version"}) {
+         {"--export OUT", "--import OUT.tgl", "--min-score N", "--build OUT.tgp",
+          "--words WORDS.txt", "--seed N", "-h, --help", "-v, --version"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option)), std::string::npos)
             << option << "\n"
             << help.output;
@@ -33,7 +34,8 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
     const std::string usage =
         "Usage: tessagram [FILE...]\n"
         "       tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"
-        "       tessagram --import OUT.tgl IN [--min-score N]\n";
+        "       tessagram --import OUT.tgl IN [--min-score N]\n"
+        "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tessagram: Unknown option 'bogus'.\n" + usage},
         {{"--export"}, "tessagram: Missing value after '--export'.\n" + usage},
@@ -43,8 +45,13 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         {{"--import", "a.tgl"}, "usage: tessagram --import OUT.tgl IN [--min-score N]\n"},
         {{"--import", "a.tgl", "b.txt", "c.txt"},
          "usage: tessagram --import OUT.tgl IN [--min-score N]\n"},
+        {{"--seed", "3", "a.tgl"}, "tessagram: --seed goes with --build\n" + usage},
+        {{"--build", "a.tgp", "b.tgl", "--seed", "-1"},
+         "tessagram: --seed takes a whole number of 0 or more\n" + usage},
+        {{"--build", "a.tgp"},
+         "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n"},
         {{"--export", "a.ipuz", "--import", "b.tgl", "c.txt"},
-         "tessagram: --export and --import go one at a time\n" + usage},
+         "tessagram: --export, --import and --build go one at a time\n" + usage},
     };
     for (const auto& [args, errors] : cases) {
         const Outcome outcome = RunProgram(args, dir);
@@ -95,6 +102,56 @@ TEST_F(CommandLineImport, FailuresExitWithOneAndKeepTheOldFile) {
     EXPECT_EQ(wrongName.status, 2);
     EXPECT_EQ(ReadBytes(out), "\"OLD\"\r\n\"\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("words.txt")));
+}
+
+// --build: a list arranged into a new puzzle file, with no window.
+class CommandLineBuild : public ::testing::Test {
+  protected:
+    CommandLineBuild() {
+        WriteBytes(list,
+                   "\"HORSE\",\"Rides\"\r\n\"HAT\",\"On a head\"\r\n\"ROT\",\"Decay\"\r\n"
+                   "\"EGG\",\"Laid\"\r\n\"ICE CREAM\",\"Cold\"\r\n");
+    }
+    TempDir dir;
+    const std::string list = dir.File("words.tgl");
+    const std::string out = dir.File("Sunday.tgp");
+};
+
+TEST_F(CommandLineBuild, WritesThePuzzleAndNamesTheWordsLeftOut) {
+    const Outcome built = RunProgram({"--build", out, list}, dir);
+    EXPECT_EQ(built.status, 0) << built.errors;
+    EXPECT_EQ(built.output, "Placed 4 of 5 words.\nICE CREAM\n");
+    EXPECT_EQ(built.errors, "");
+    const std::string bytes = ReadBytes(out);
+    ASSERT_EQ(bytes.size(), 5u * 84);  // four words and the trailer
+    // The trailer holds the puzzle's name, the file's title.
+    EXPECT_EQ(bytes.substr(4 * 84 + 12, 20), "Sunday              ");
+    for (const char* clue : {"Rides", "On a head", "Decay", "Laid"})
+        EXPECT_NE(bytes.find(clue), std::string::npos) << clue;
+    // The same seed builds the same puzzle; the words file names the words to use.
+    EXPECT_EQ(RunProgram({"--build", dir.File("again.tgp"), list, "--seed", "1"}, dir).status, 0);
+    EXPECT_EQ(ReadBytes(dir.File("again.tgp")).substr(0, 4 * 84), bytes.substr(0, 4 * 84));
+    WriteBytes(dir.File("few.txt"), "horse\nhat\nmoose\n");
+    const Outcome few =
+        RunProgram({"--build", dir.File("few.tgp"), list, "--words", dir.File("few.txt")}, dir);
+    EXPECT_EQ(few.status, 0) << few.errors;
+    EXPECT_EQ(few.output, "Placed 2 of 3 words.\nmoose\n");
+}
+
+TEST_F(CommandLineBuild, FailuresExitWithOneOrTwo) {
+    const Outcome missing = RunProgram({"--build", out, dir.File("gone.tgl")}, dir);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.errors, "tessagram: " + dir.File("gone.tgl") + "\nFile not found.\n");
+    const Outcome noWords =
+        RunProgram({"--build", out, list, "--words", dir.File("gone.txt")}, dir);
+    EXPECT_EQ(noWords.status, 1);
+    const Outcome unwritable = RunProgram({"--build", dir.File("no/p.tgp"), list}, dir);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.errors, "");
+    EXPECT_EQ(unwritable.output, "");
+    const Outcome wrongName = RunProgram({"--build", dir.File("p.txt"), list}, dir);
+    EXPECT_EQ(wrongName.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 }  // namespace

@@ -208,6 +208,9 @@ std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
         for (int i = 0; i < puzzle.WordCount; ++i) inPuzzle |= puzzle.Words[i].WordText() == word;
         if (!std::all_of(word.begin(), word.end(), IsWordCharacter)) {
             reason = LeftOutReason::kNotLettersOrDigits;
+        } else if (std::any_of(word.begin(), word.end(),
+                               [](char c) { return c >= 'a' && c <= 'z'; })) {
+            reason = LeftOutReason::kSmallLetters;
         } else if (word.size() < 2) {
             reason = LeftOutReason::kTooShort;
         } else if (word.size() > 20) {
@@ -261,16 +264,9 @@ void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::u
         StoreFixed(clue, firstClue[std::string(puzzle.Words[i].WordText())]);
         EXPECT_EQ(puzzle.Words[i].Clue, clue);
     }
-    // The puzzle check reads a word of small letters as a run of capitals that no word spells,
-    // so it is asked only of puzzles of capitals and digits.
-    bool capitals = true;
-    for (int i = 0; i < puzzle.WordCount; ++i) {
-        for (char c : puzzle.Words[i].WordText()) capitals &= !(c >= 'a' && c <= 'z');
-    }
-    if (capitals) {
-        EXPECT_TRUE(CheckPuzzle(board.form));
-        EXPECT_TRUE(board.dialogs.boxes.empty());
-    }
+    // The puzzle check finds every run a word of the puzzle.
+    EXPECT_TRUE(CheckPuzzle(board.form));
+    EXPECT_TRUE(board.dialogs.boxes.empty());
 }
 
 // Random lists on an empty grid, on a grid made by an earlier build, and on a grid holding a
@@ -354,7 +350,7 @@ TEST(PuzzleBuilder, HandBuiltLists) {
          {{"CAT", SquareAt(5, 5), true}},
          {"cat", "CAT", "ACT"},
          {"ACT"},
-         {{"cat", R::kNoPlace}, {"CAT", R::kAlreadyPlaced}}},
+         {{"cat", R::kSmallLetters}, {"CAT", R::kAlreadyPlaced}}},
         {"digits are never crossed",
          {{"R2D2", SquareAt(5, 5), true}},
          {"R2D2", "K9", "22", "DROID"},
@@ -464,12 +460,13 @@ TEST(PuzzleBuilder, ProgressReportsAndCancels) {
 TEST(PuzzleBuilder, EachReasonHasItsOwnText) {
     std::set<std::string_view> texts;
     for (const LeftOutReason reason :
-         {LeftOutReason::kNotLettersOrDigits, LeftOutReason::kTooShort, LeftOutReason::kTooLong,
-          LeftOutReason::kAlreadyPlaced, LeftOutReason::kNoPlace, LeftOutReason::kPuzzleFull}) {
+         {LeftOutReason::kNotLettersOrDigits, LeftOutReason::kSmallLetters,
+          LeftOutReason::kTooShort, LeftOutReason::kTooLong, LeftOutReason::kAlreadyPlaced,
+          LeftOutReason::kNoPlace, LeftOutReason::kPuzzleFull}) {
         EXPECT_FALSE(LeftOutText(reason).empty());
         texts.insert(LeftOutText(reason));
     }
-    EXPECT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts.size(), 7u);
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
         "  &Edit word list...",
         "  Words That &Fit Here",
         "  Only &Clean Fits",
+        "  -",
+        "  &Build Puzzle...",
         "&Options",
         "  &Printout Setup...",
         "&Help",

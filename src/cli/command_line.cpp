@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "cli/build_command_line.h"
 #include "cli/export_command_line.h"
 #include "cli/import_command_line.h"
 #include "files/list_import.h"
@@ -29,6 +30,14 @@ const OptionText kOptions[] = {
     {{"min-score"},
      "N",
      "With --import: leave out the words of a scored list whose score is below N (50)."},
+    {{"build"},
+     "OUT.tgp",
+     "Arrange the words of the word list LIST into a new puzzle, save it as OUT.tgp and end, "
+     "without a window."},
+    {{"words"},
+     "WORDS.txt",
+     "With --build: arrange only the words that WORDS.txt names, one a line."},
+    {{"seed"}, "N", "With --build: the layout to make; each N gives its own (1)."},
     {{"h", "help"}, "", "Show this help and end."},
     {{"v", "version"}, "", "Show the version and end."},
 };
@@ -36,9 +45,12 @@ const OptionText kOptions[] = {
 constexpr const char* kUsage =
     "Usage: tessagram [FILE...]\n"
     "       tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"
-    "       tessagram --import OUT.tgl IN [--min-score N]\n";
+    "       tessagram --import OUT.tgl IN [--min-score N]\n"
+    "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
 constexpr const char* kExportUsage = "usage: tessagram --export OUT.ipuz|OUT.puz IN.tgp\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [--min-score N]\n";
+constexpr const char* kBuildUsage =
+    "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
 
 std::string Bytes(const QString& text) {
     return QFile::encodeName(text).toStdString();
@@ -93,9 +105,15 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
     const QStringList positional = parser.positionalArguments();
     const bool exporting = parser.isSet("export");
     const bool importing = parser.isSet("import");
-    if (exporting && importing) return {Refuse(err, "--export and --import go one at a time"), {}};
+    const bool building = parser.isSet("build");
+    if (exporting + importing + building > 1)
+        return {Refuse(err, "--export, --import and --build go one at a time"), {}};
     if (parser.isSet("min-score") && !importing)
         return {Refuse(err, "--min-score goes with --import"), {}};
+    for (const char* option : {"words", "seed"}) {
+        if (parser.isSet(option) && !building)
+            return {Refuse(err, std::string("--") + option + " goes with --build"), {}};
+    }
     if (exporting) {
         if (positional.size() != 1) {
             err << kExportUsage;
@@ -117,6 +135,22 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         return {ImportFromCommandLine(Bytes(parser.value("import")), Bytes(positional[0]),
                                       minimumScore, out, err),
+                {}};
+    }
+    if (building) {
+        if (positional.size() != 1) {
+            err << kBuildUsage;
+            return {2, {}};
+        }
+        std::uint32_t seed = 1;
+        if (parser.isSet("seed")) {
+            bool whole = false;
+            seed = parser.value("seed").toUInt(&whole);
+            if (!whole) return {Refuse(err, "--seed takes a whole number of 0 or more"), {}};
+        }
+        return {BuildFromCommandLine(Bytes(parser.value("build")), Bytes(positional[0]),
+                                     parser.isSet("words") ? Bytes(parser.value("words")) : "",
+                                     seed, out, err),
                 {}};
     }
     CommandLineOutcome window;

@@ -17,9 +17,9 @@ struct CommandLineOutcome {
 };
 
 // The command line in one place: args as main receives them, the program's name first. The
-// commands that need no window (--export, --import) run here, with their messages on err and
-// what they report on out; --help lists every option, --version prints the version; an
-// unknown option or a wrong argument ends with status 2 and the usage on err.
+// commands that need no window (--export, --import, --build) run here, with their messages on err
+// and what they report on out; --help lists every option, --version prints the version; an unknown
+// option or a wrong argument ends with status 2 and the usage on err.
 CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ostream& out,
                                   std::ostream& err);
 

@@ -651,6 +651,9 @@ std::string_view LeftOutText(LeftOutReason reason) {
     switch (reason) {
         case LeftOutReason::kNotLettersOrDigits:
             return " holds a character other than a letter or a digit.";
+        case LeftOutReason::kSmallLetters:
+            return " has small letters, which the grid shows as capitals: the puzzle check "
+                   "would not know the word.";
         case LeftOutReason::kTooShort:
             return " has fewer than two letters.";
         case LeftOutReason::kTooLong:
@@ -682,6 +685,9 @@ BuildResult BuildPuzzle(const Puzzle& puzzle, const std::vector<BuildCandidate>&
         std::optional<LeftOutReason> reason;
         if (!std::all_of(text.begin(), text.end(), IsWordCharacter)) {
             reason = LeftOutReason::kNotLettersOrDigits;
+        } else if (std::any_of(text.begin(), text.end(),
+                               [](char c) { return c >= 'a' && c <= 'z'; })) {
+            reason = LeftOutReason::kSmallLetters;
         } else if (text.size() < 2) {
             reason = LeftOutReason::kTooShort;
         } else if (text.size() > static_cast<std::size_t>(kColumns)) {

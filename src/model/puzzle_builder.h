@@ -31,6 +31,7 @@ struct BuildPlacement {
 // Why a word of the list is not among the placements.
 enum class LeftOutReason {
     kNotLettersOrDigits,  // holds a character other than A-Z, a-z and 0-9
+    kSmallLetters,        // holds small letters, which the puzzle check never finds in the grid
     kTooShort,            // empty, or a single character
     kTooLong,             // longer than a row of the grid
     kAlreadyPlaced,       // the puzzle holds it already

@@ -39,8 +39,54 @@ void DrawStepSquares(MainForm& form, const EditStep& step) {
     }
 }
 
+// Every square drawn as the step squares are: after a build, any square may have changed.
+void DrawAllSquares(MainForm& form) {
+    Puzzle& puzzle = form.puzzle;
+    Surface& grid = form.grid;
+    grid.SetFillStyle(kFillSolid);
+    for (int n = 1; n <= kSquares; ++n) {
+        const bool used = SquareOfAWord(puzzle, n);
+        grid.SetFillColor(used ? kWhite : kGrey);
+        grid.SetForeColor(used ? puzzle.GridColor : kBlack);
+        DrawBox(puzzle, grid, n);
+        if (used) DrawCentredChar(puzzle, grid, n, puzzle.Cells[n].Letter);
+    }
+}
+
 void ShowDirection(MainForm& form) {
     form.LblDirect = form.puzzle.AcrossOn ? "Across selected" : "Down selected";
+}
+
+void SelectDirection(MainForm& form, bool across) {
+    if (across) {
+        form.ClickAcross();
+    } else {
+        form.ClickDown();
+    }
+}
+
+// The words of a build placed in turn, after emptying the grid when asked; the cursor and the
+// direction are put back. False at the first word that does not go in.
+bool ApplyBuild(MainForm& form, bool emptyFirst, const std::vector<BuiltWord>& words) {
+    Puzzle& puzzle = form.puzzle;
+    const int cursor = puzzle.CurCell;
+    const bool across = puzzle.AcrossOn;
+    if (emptyFirst) {
+        puzzle.WordCount = 0;
+        form.PuzzleCommandsEnabled = false;
+        form.PuzzleChanged = true;
+        InitGrid(puzzle, form.grid);
+    }
+    for (const BuiltWord& word : words) {
+        puzzle.CurCell = word.start;
+        SelectDirection(form, word.across);
+        form.UpdatePosition();
+        if (!form.PlaceWordAtCursor(word.word, word.clue)) return false;
+    }
+    puzzle.CurCell = cursor;
+    SelectDirection(form, across);
+    form.UpdatePosition();
+    return true;
 }
 
 void FollowSavedState(MainForm& form) {
@@ -53,7 +99,11 @@ void UndoCommand(MainForm& form) {
     if (!form.History.CanUndo()) return;
     const EditStep& step = form.History.UndoStep();
     step.before.RestoreInto(form.puzzle, form.PuzzleCommandsEnabled);
-    DrawStepSquares(form, step);
+    if (step.kind == EditStep::Kind::kBuild) {
+        DrawAllSquares(form);
+    } else {
+        DrawStepSquares(form, step);
+    }
     // Moves the highlight from where it was to the restored current square.
     form.UpdatePosition();
     ShowDirection(form);
@@ -64,6 +114,17 @@ void UndoCommand(MainForm& form) {
 void RedoCommand(MainForm& form) {
     if (!form.History.CanRedo()) return;
     const EditStep& step = form.History.RedoStep();
+    if (step.kind == EditStep::Kind::kBuild) {
+        if (!ApplyBuild(form, step.emptied, step.built)) {
+            step.before.RestoreInto(form.puzzle, form.PuzzleCommandsEnabled);
+            DrawAllSquares(form);
+            form.UpdatePosition();
+            return;
+        }
+        form.History.StepForward();
+        FollowSavedState(form);
+        return;
+    }
     form.puzzle.CurCell = step.before.CurCell;
     if (step.before.AcrossOn) {
         form.ClickAcross();
@@ -77,6 +138,23 @@ void RedoCommand(MainForm& form) {
     if (!done) return;
     form.History.StepForward();
     FollowSavedState(form);
+}
+
+bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words) {
+    const PuzzleSnapshot before(form.puzzle, form.PuzzleCommandsEnabled);
+    const bool changed = form.PuzzleChanged;
+    if (!ApplyBuild(form, emptyFirst, words)) {
+        before.RestoreInto(form.puzzle, form.PuzzleCommandsEnabled);
+        form.PuzzleChanged = changed;
+        DrawAllSquares(form);
+        form.UpdatePosition();
+        return false;
+    }
+    EditStep step{EditStep::Kind::kBuild, "", "", before};
+    step.emptied = emptyFirst;
+    step.built = std::move(words);
+    form.History.Push(std::move(step));
+    return true;
 }
 
 }  // namespace tg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/main_form.h"
 
 namespace tg {
@@ -13,5 +15,11 @@ void UndoCommand(MainForm& form);
 // Does the step undone last again, from its square and direction, through the same checks
 // as the first time.
 void RedoCommand(MainForm& form);
+
+// Places the words of a build as one step of the undo history, after emptying the grid when
+// emptyFirst: each word at its square in its direction, through the checks of placing with
+// its own clue, as a double-click places it. The cursor and the direction end as they were.
+// False, and the puzzle as it was, when a word does not go in.
+bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words);
 
 }  // namespace tg

@@ -35,7 +35,14 @@ void PuzzleSnapshot::RestoreInto(Puzzle& puzzle, bool& puzzleCommandsEnabled) co
 }
 
 std::string EditStep::Name() const {
-    return (kind == Kind::kPlace ? "Place " : "Delete ") + word;
+    switch (kind) {
+        case Kind::kPlace:
+            return "Place " + word;
+        case Kind::kDelete:
+            return "Delete " + word;
+        default:
+            return "Build Puzzle";
+    }
 }
 
 void UndoStack::Push(EditStep step) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/puzzle.h"
 
@@ -26,15 +27,26 @@ struct PuzzleSnapshot {
     bool PuzzleCommandsEnabled;
 };
 
+// A word a build placed: redo places it again at its square in its direction.
+struct BuiltWord {
+    std::string word;
+    std::string clue;
+    int start;
+    bool across;
+};
+
 // One step that undo takes back and redo does again.
 struct EditStep {
-    enum class Kind { kPlace, kDelete };
+    enum class Kind { kPlace, kDelete, kBuild };
     Kind kind;
-    std::string word;  // Latin-1, without trailing blanks
+    std::string word;  // Windows-1252, without trailing blanks
     std::string clue;  // the clue a placement stored with the word
     PuzzleSnapshot before;
+    // A build: whether it emptied the grid first, and the words it placed, in order.
+    bool emptied = false;
+    std::vector<BuiltWord> built;
 
-    // "Place CAT" or "Delete DOG".
+    // "Place CAT", "Delete DOG" or "Build Puzzle".
     std::string Name() const;
 };
 

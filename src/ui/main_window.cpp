@@ -24,6 +24,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/keys.h"
 #include "ui/about_window.h"
+#include "ui/build_window.h"
 #include "ui/controls.h"
 #include "ui/grid_view.h"
 #include "ui/help_window.h"
@@ -236,6 +237,13 @@ void MainWindow::BuildMenus() {
     cleanFits_->setCheckable(true);
     cleanFits_->setChecked(f.OnlyCleanFits);
     connect(cleanFits_, &QAction::toggled, this, [&f](bool on) { f.OnlyCleanFits = on; });
+    edit->addSeparator()->setObjectName("menEsepbuild");
+    QAction* build = AddItem(edit, "menEbuild", "&Build Puzzle...", [this] {
+        BuildWindow(
+            *form_, progress_, [this] { ShowState(); }, this)
+            .exec();
+    });
+    build->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("menoptions");

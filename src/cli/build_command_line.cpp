@@ -1,0 +1,66 @@
+#include "cli/build_command_line.h"
+
+#include <memory>
+
+#include "cli/stream_dialogs.h"
+#include "files/build_commands.h"
+#include "files/file_errors.h"
+#include "files/import_commands.h"
+#include "files/puzzle_commands.h"
+#include "files/word_list_file.h"
+#include "platform/file_io.h"
+#include "platform/null_surface.h"
+#include "platform/windows1252.h"
+
+namespace tg {
+namespace {
+
+// No window shows progress on the command line, and nothing cancels.
+class NoProgress : public ProgressReports {
+    struct Report : ProgressReport {
+        bool Advance(std::size_t, std::size_t) override { return true; }
+    };
+
+  public:
+    std::unique_ptr<ProgressReport> Start(const std::string&) override {
+        return std::make_unique<Report>();
+    }
+};
+
+}  // namespace
+
+int BuildFromCommandLine(const std::string& outPath, const std::string& listPath,
+                         const std::string& wordsPath, std::uint32_t seed, std::ostream& out,
+                         std::ostream& err) {
+    if (!EndsWithIgnoringCase(outPath, ".tgp")) {
+        err << "tessagram: " << outPath << ": the name of the puzzle must end in .tgp\n";
+        return 2;
+    }
+    StreamDialogs dialogs(err);
+    NullSurface surface;
+    MainForm form(dialogs, surface);
+    if (!ImportFileAsNewList(form, listPath, FileTitle(listPath), kDefaultMinimumScore)) return 1;
+    BuildRequest request;
+    request.seed = seed;
+    if (!wordsPath.empty()) {
+        std::string bytes;
+        if (const FileResult read = ReadWholeFile(wordsPath, bytes, kMaxWordListBytes); !read) {
+            ShowReaderMessage(dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
+                              wordsPath);
+            return 1;
+        }
+        request.allWords = false;
+        request.namedWords = Utf8ToWindows1252(DecodeListText(std::move(bytes)));
+    }
+    NoProgress progress;
+    const BuildReport report = BuildPuzzleCommand(form, request, progress);
+    form.PuzzlePath = outPath;
+    form.PuzzleName = FileNameToText(NameBeforeDot(FileTitle(outPath)));
+    SavePuzzle(form);
+    if (!form.PuzzleSaved) return 1;
+    out << PlacedMessage(report) << "\n";
+    for (const std::string& word : report.leftOutWords) out << word << "\n";
+    return 0;
+}
+
+}  // namespace tg

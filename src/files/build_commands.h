@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/main_form.h"
+#include "model/puzzle_builder.h"
+#include "platform/progress.h"
+
+namespace tg {
+
+inline constexpr const char* kBuildTitle = "Build Puzzle";
+// All the words of the list are offered to a build only up to this many: a bigger list is
+// built from the words the user names.
+inline constexpr int kMaxListForAllWords = 500;
+
+// What the build window asks for.
+struct BuildRequest {
+    bool allWords = true;    // every word of the list, else the named words
+    std::string namedWords;  // one a line, Windows-1252; each looked up in the list
+    bool keepWords = true;   // build around the words in the grid, else empty it first
+    std::uint32_t seed = 1;
+    std::int64_t work = kDefaultBuildWork;
+    // Whether emptying a changed puzzle asks the puzzle prompt first (Another Layout has asked).
+    bool askBeforeEmptying = true;
+};
+
+// What a build did.
+struct BuildReport {
+    bool built = false;  // the grid took the build as one step of the undo history
+    int placed = 0;
+    int offered = 0;  // the distinct words asked for
+    // Each word left out, with the reason, one a line: "CAT is in the puzzle already."
+    std::vector<std::string> leftOut;
+    std::vector<std::string> leftOutWords;  // the same words alone, as given (UTF-8)
+};
+
+// "Placed K of N words."
+std::string PlacedMessage(const BuildReport& report);
+
+// The words of a request with their clues from the list: every word of the list, or each named
+// word as the list holds it (found without regard to case); a named word that the list does not
+// hold is left out and named.
+std::vector<BuildCandidate> BuildCandidates(const MainForm& form, const BuildRequest& request,
+                                            std::vector<std::string>& notInList);
+
+// Edit, Build Puzzle: arranges the words into the grid around the words already there, or
+// into an emptied grid (after the puzzle prompt when the puzzle has unsaved changes), and
+// places them as one step of the undo history. A build that takes long shows progress and can
+// be cancelled; a cancelled build, prompt or refused list leaves the grid as it was.
+BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
+                               ProgressReports& progress);
+
+// Another Layout: takes the build just made back, when it is the last step, and builds again
+// with the next seed, without asking again.
+BuildReport AnotherLayoutCommand(MainForm& form, BuildRequest& request, ProgressReports& progress);
+
+}  // namespace tg

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+#include "files/build_commands.h"
+#include "files/puzzle_commands.h"
+#include "form_fixture.h"
+#include "model/puzzle_check.h"
+#include "model/undo_commands.h"
+#include "temp_dir.h"
+
+namespace tg::test {
+namespace {
+
+constexpr std::int64_t kTestWork = 40'000;
+
+// Progress that counts its reports and cancels when told to.
+struct Reports : ProgressReports {
+    struct Report : ProgressReport {
+        Reports& owner;
+        explicit Report(Reports& o) : owner(o) {}
+        bool Advance(std::size_t, std::size_t) override {
+            ++owner.advances;
+            return !owner.cancel;
+        }
+    };
+    std::unique_ptr<ProgressReport> Start(const std::string&) override {
+        return std::make_unique<Report>(*this);
+    }
+    int advances = 0;
+    bool cancel = false;
+};
+
+class Building : public FormTest {
+  protected:
+    void AddListWord(const std::string& word, const std::string& clue) {
+        form.StoreClue(form.ClueCount, clue);
+        form.List1.Add(word, form.ClueCount++);
+    }
+    void UseList(const std::vector<std::string>& words) {
+        for (const std::string& word : words) AddListWord(word, "About " + word);
+    }
+    BuildRequest Request() {
+        BuildRequest request;
+        request.work = kTestWork;
+        return request;
+    }
+    // The puzzle as Save Puzzle writes it.
+    std::string SavedBytes(const std::string& name) {
+        form.PuzzlePath = dir.File(name);
+        SavePuzzle(form);
+        EXPECT_TRUE(form.PuzzleSaved);
+        return ReadBytes(dir.File(name));
+    }
+    std::vector<std::string> PlacedWords() const {
+        std::vector<std::string> words;
+        for (int i = 0; i < form.puzzle.WordCount; ++i)
+            words.emplace_back(form.puzzle.Words[i].WordText());
+        return words;
+    }
+
+    TempDir dir;
+    Reports reports;
+};
+
+// All words of a list go into the grid as one step; the puzzle check finds every run a word;
+// each word has its clue from the list; Ctrl+Z takes the whole build back to the puzzle as saved.
+TEST_F(Building, ABuildIsOneStepThatUndoTakesBackWhole) {
+    UseList({"HORSE", "HAT", "ROT", "EGG", "SHOE", "TOE"});
+    Place("GOES", SquareAt(8, 3), true);
+    const std::string saved = SavedBytes("before.tgp");
+    form.History.Clear(form.PuzzleName, form.DesignerName);
+    const int cursor = form.puzzle.CurCell;
+
+    const BuildReport report = BuildPuzzleCommand(form, Request(), reports);
+    EXPECT_TRUE(report.built);
+    EXPECT_EQ(report.offered, 6);
+    EXPECT_EQ(report.placed + static_cast<int>(report.leftOut.size()), 6);
+    EXPECT_GE(report.placed, 5);
+    EXPECT_EQ(PlacedMessage(report), "Placed " + std::to_string(report.placed) + " of 6 words.");
+    EXPECT_EQ(form.puzzle.WordCount, 1 + report.placed);
+    EXPECT_EQ(form.puzzle.CurCell, cursor);
+    EXPECT_TRUE(form.PuzzleChanged);
+    EXPECT_EQ(form.History.Count(), 1);
+    EXPECT_EQ(form.History.UndoCaption(), "&Undo Build Puzzle");
+    for (int i = 1; i < form.puzzle.WordCount; ++i) {
+        const PuzzleWord& word = form.puzzle.Words[i];
+        EXPECT_EQ(Trim(word.ClueField()), "About " + std::string(word.WordText()));
+    }
+    EXPECT_TRUE(CheckPuzzle(form));
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    const std::vector<std::string> built = PlacedWords();
+    UndoCommand(form);
+    EXPECT_FALSE(form.PuzzleChanged);
+    EXPECT_EQ(PlacedWords(), std::vector<std::string>{"GOES"});
+    EXPECT_EQ(SavedBytes("after-undo.tgp"), saved);
+    // Redo places the same words again.
+    RedoCommand(form);
+    EXPECT_EQ(PlacedWords(), built);
+    EXPECT_EQ(form.puzzle.CurCell, cursor);
+}
+
+// Keep unchecked empties the grid in the same step, after the question a changed puzzle gets;
+// Cancel changes nothing.
+TEST_F(Building, EmptyingAChangedPuzzleAsksFirst) {
+    UseList({"HORSE", "HAT", "ROT", "EGG"});
+    Place("ZEBRA", SquareAt(2, 2), true);
+    BuildRequest request = Request();
+    request.keepWords = false;
+    dialogs.answers = {kAnswerCancel};
+    EXPECT_FALSE(BuildPuzzleCommand(form, request, reports).built);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save changes to Puzzle First ?"});
+    EXPECT_EQ(PlacedWords(), std::vector<std::string>{"ZEBRA"});
+    EXPECT_EQ(form.History.Count(), 1);
+
+    dialogs.answers = {kAnswerNo};
+    const BuildReport report = BuildPuzzleCommand(form, request, reports);
+    EXPECT_TRUE(report.built);
+    EXPECT_EQ(report.placed, 4);
+    EXPECT_EQ(form.puzzle.WordCount, 4);
+    EXPECT_EQ(form.puzzle.Cells[SquareAt(2, 2)].Letter, ' ');
+    EXPECT_EQ(form.History.Count(), 2);
+    UndoCommand(form);
+    EXPECT_EQ(PlacedWords(), std::vector<std::string>{"ZEBRA"});
+    EXPECT_EQ(form.puzzle.Cells[SquareAt(2, 2)].Letter, 'Z');
+}
+
+// A cancelled build, and one that can place nothing, leave the grid and the history alone.
+TEST_F(Building, ACancelledOrEmptyBuildChangesNothing) {
+    UseList({"HORSE", "HAT", "ROT", "EGG"});
+    reports.cancel = true;
+    BuildRequest request = Request();
+    request.keepWords = false;
+    EXPECT_FALSE(BuildPuzzleCommand(form, request, reports).built);
+    EXPECT_GT(reports.advances, 0);
+    EXPECT_EQ(form.puzzle.WordCount, 0);
+    EXPECT_EQ(form.History.Count(), 0);
+
+    reports.cancel = false;
+    for (int row = 1; row <= kRows; ++row)
+        Place(std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ").substr(row - 1, 20),
+              SquareAt(row, 1), true);
+    const int steps = form.History.Count();
+    const BuildReport report = BuildPuzzleCommand(form, Request(), reports);
+    EXPECT_FALSE(report.built);
+    EXPECT_EQ(report.placed, 0);
+    EXPECT_EQ(report.leftOut.size(), 4u);
+    EXPECT_EQ(form.History.Count(), steps);
+    EXPECT_EQ(form.puzzle.WordCount, kRows);
+}
+
+// Named words are looked up in the list without regard to case and placed as the list holds
+// them, with its clue; those the list does not hold are named and left out; small letters,
+// which the puzzle check would not find in the grid, are left out with their reason.
+TEST_F(Building, NamedWordsComeFromTheList) {
+    UseList({"HORSE", "HAT", "ROT", "EGG", "lamb"});
+    BuildRequest request = Request();
+    request.allWords = false;
+    request.namedWords = "horse\r\n  Hat \nmoose\n\nrot\nLAMB\n";
+    const BuildReport report = BuildPuzzleCommand(form, request, reports);
+    EXPECT_EQ(report.offered, 5);
+    EXPECT_EQ(report.placed, 3);
+    EXPECT_EQ(report.leftOut,
+              (std::vector<std::string>{
+                  "lamb has small letters, which the grid shows as capitals: the puzzle check "
+                  "would not know the word.",
+                  "moose is not in the word list."}));
+    EXPECT_EQ(report.leftOutWords, (std::vector<std::string>{"lamb", "moose"}));
+    std::vector<std::string> placed = PlacedWords();
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<std::string>{"HAT", "HORSE", "ROT"}));
+}
+
+// Another Layout takes the last build back and builds with the next seed: still one step of
+// the history, and another arrangement.
+TEST_F(Building, AnotherLayoutReplacesTheLastBuild) {
+    UseList({"HORSE", "HAT", "ROT", "EGG", "SHOE", "TOE", "GOES", "HERO", "ARE", "STAR"});
+    BuildRequest request = Request();
+    ASSERT_TRUE(BuildPuzzleCommand(form, request, reports).built);
+    const std::string first = SavedBytes("first.tgp");
+    ASSERT_TRUE(AnotherLayoutCommand(form, request, reports).built);
+    EXPECT_EQ(request.seed, 2u);
+    EXPECT_EQ(form.History.Index(), 1);
+    EXPECT_NE(SavedBytes("second.tgp"), first);
+    EXPECT_TRUE(CheckPuzzle(form));
+    UndoCommand(form);
+    EXPECT_EQ(form.puzzle.WordCount, 0);
+}
+
+}  // namespace
+}  // namespace tg::test
