@@ -223,7 +223,8 @@ TEST(UndoStack, ForgetsTheOldestStepBeyondItsLimitAndWithItTheSavedState) {
     UndoStack stack;
     const PuzzleSnapshot snapshot(form.puzzle, false);
     for (int i = 0; i <= UndoStack::kLimit; ++i) {
-        stack.Push(EditStep{EditStep::Kind::kPlace, "W" + std::to_string(i), "", snapshot});
+        stack.Push(
+            EditStep{EditStep::Kind::kPlace, "W" + std::to_string(i), "", snapshot, false, {}});
     }
     EXPECT_EQ(stack.Count(), UndoStack::kLimit);
     EXPECT_EQ(stack.Index(), UndoStack::kLimit);

@@ -73,7 +73,7 @@ void MainForm::PlaceWord(std::string word) {
     word = std::string(TrimRight(word));
     const PuzzleSnapshot before(puzzle, PuzzleCommandsEnabled);
     if (PlaceWordAtCursor(word, ClueText))
-        History.Push(EditStep{EditStep::Kind::kPlace, word, ClueText, before});
+        History.Push(EditStep{EditStep::Kind::kPlace, word, ClueText, before, false, {}});
 }
 
 bool MainForm::PlaceWordAtCursor(std::string_view word, std::string_view clue) {
@@ -195,7 +195,8 @@ void MainForm::DeleteWord() {
     const PuzzleSnapshot before(puzzle, PuzzleCommandsEnabled);
     const int i = puzzle.WordAtCursor();
     const std::string word = i >= 0 ? std::string(puzzle.Words[i].WordText()) : std::string();
-    if (RemoveWordAtCursor()) History.Push(EditStep{EditStep::Kind::kDelete, word, "", before});
+    if (RemoveWordAtCursor())
+        History.Push(EditStep{EditStep::Kind::kDelete, word, "", before, false, {}});
 }
 
 bool MainForm::RemoveWordAtCursor() {
