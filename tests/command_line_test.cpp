@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -26,6 +28,19 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     const Outcome version = RunProgram({"--version"}, dir);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "Tessagram " TESSAGRAM_VERSION "\n");
+}
+
+// Files named for the window are kept with their whole paths, so that the caption and the
+// settings name them from any folder.
+TEST(CommandLine, FilesForTheWindowGetWholePaths) {
+    std::ostringstream out, err;
+    const CommandLineOutcome outcome =
+        RunCommandLine({"tessagram", "sunday.tgp", "/lists/animals.tgl"}, out, err);
+    EXPECT_FALSE(outcome.exitCode.has_value());
+    EXPECT_EQ(outcome.files, (std::vector<std::string>{
+                                 std::filesystem::current_path().string() + "/sunday.tgp",
+                                 "/lists/animals.tgl"}));
+    EXPECT_EQ(out.str() + err.str(), "");
 }
 
 // Wrong arguments end with 2 and say why, the usage after it; no window starts.
