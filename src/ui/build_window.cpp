@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/qt/text.h"
@@ -73,6 +74,22 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     connect(another_, &QPushButton::clicked, this, [this] { Build(true); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);
+}
+
+void BuildWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = main ? main->screen() : nullptr;
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = main->frameGeometry();
+    const QSize size = frameGeometry().size();
+    constexpr int kGap = 8;
+    // To the right of the main window, else below it, else where it stands.
+    QPoint at(beside.right() + kGap, beside.top());
+    if (at.x() + size.width() > room.right()) at = QPoint(beside.left(), beside.bottom() + kGap);
+    if (at.y() + size.height() > room.bottom()) return;
+    move(at);
 }
 
 void BuildWindow::Build(bool another) {

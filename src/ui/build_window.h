@@ -24,6 +24,10 @@ class BuildWindow : public QDialog {
     BuildWindow(MainForm& form, ProgressReports& progress, std::function<void()> showState,
                 QWidget* parent);
 
+  protected:
+    // The window opens beside the main window, so that the grid it fills stays in view.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void Build(bool another);
     void ShowReport(const BuildReport& report);

@@ -71,6 +71,7 @@ ImportWindow::ImportWindow(const ImportQuestion& question, QWidget* parent)
     preview_->setHorizontalHeaderLabels({"Word", "Clue"});
     preview_->horizontalHeader()->setStretchLastSection(true);
     preview_->verticalHeader()->hide();
+    preview_->verticalHeader()->setDefaultSectionSize(preview_->fontMetrics().height() + 4);
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionMode(QAbstractItemView::NoSelection);
     preview_->setMinimumSize(Px(6000), Px(3000));
