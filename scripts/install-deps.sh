@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev libgl-dev
+    # pictures of the grid are written with Qt's SVG generator
+    qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-liberation fonts-dejavu-core

@@ -18,9 +18,9 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     const Outcome help = RunProgram({"--help"}, dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
-    for (const char* option :
-         {"--export OUT", "--import OUT.tgl", "--min-score N", "--build OUT.tgp",
-          "--words WORDS.txt", "--seed N", "-h, --help", "-v, --version"}) {
+    for (const char* option : {"--export OUT", "--answers", "--dpi N", "--transparent",
+                               "--import OUT.tgl", "--min-score N", "--build OUT.tgp",
+                               "--words WORDS.txt", "--seed N", "-h, --help", "-v, --version"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option)), std::string::npos)
             << option << "\n"
             << help.output;
@@ -48,7 +48,8 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
     TempDir dir;
     const std::string usage =
         "Usage: tessagram [FILE...]\n"
-        "       tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"
+        "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+        "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --import OUT.tgl IN [--min-score N]\n"
         "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -67,6 +68,23 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
          "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n"},
         {{"--export", "a.ipuz", "--import", "b.tgl", "c.txt"},
          "tessagram: --export, --import and --build go one at a time\n" + usage},
+        // The picture's options go with a picture only.
+        {{"--answers", "a.tgp"},
+         "tessagram: --answers goes with --export to a .png or .svg file\n" + usage},
+        {{"--export", "a.pdf", "b.tgp", "--transparent"},
+         "tessagram: --transparent goes with --export to a .png or .svg file\n" + usage},
+        {{"--export", "a.ipuz", "b.tgp", "--dpi", "300"},
+         "tessagram: --dpi goes with --export to a .png or .svg file\n" + usage},
+        {{"--import", "a.tgl", "b.txt", "--answers"},
+         "tessagram: --answers goes with --export to a .png or .svg file\n" + usage},
+        {{"--export", "a.png", "b.tgp", "--dpi"},
+         "tessagram: Missing value after '--dpi'.\n" + usage},
+        {{"--export", "a.png", "b.tgp", "--dpi", "ten"},
+         "tessagram: --dpi takes a whole number from 72 to 1200\n" + usage},
+        {{"--export", "a.svg", "b.tgp", "--dpi", "71"},
+         "tessagram: --dpi takes a whole number from 72 to 1200\n" + usage},
+        {{"--export", "a.PNG", "b.tgp", "--dpi=1201"},
+         "tessagram: --dpi takes a whole number from 72 to 1200\n" + usage},
     };
     for (const auto& [args, errors] : cases) {
         const Outcome outcome = RunProgram(args, dir);

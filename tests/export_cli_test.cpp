@@ -76,6 +76,9 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
         std::string errors;
     };
     const std::string out = dir.File("out.puz");
+    const std::string exportUsage =
+        "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+        "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
     const Case cases[] = {
         {{"--export", out, dir.File("missing.tgp")},
          1,
@@ -90,9 +93,9 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
         {{"--export", dir.File("out.txt"), in},
          2,
          "tessagram: " + dir.File("out.txt") +
-             ": the name of the exported file must end in .ipuz or .puz\n"},
-        {{"--export", out}, 2, "usage: tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"},
-        {{"--export", out, in, "extra"}, 2, "usage: tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"},
+             ": the name of the exported file must end in .ipuz, .puz, .pdf, .png or .svg\n"},
+        {{"--export", out}, 2, exportUsage},
+        {{"--export", out, in, "extra"}, 2, exportUsage},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunProgram(c.args, dir);

@@ -3,12 +3,14 @@
 #include <QJsonObject>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "export/export_command.h"
 #include "export/ipuz_format.h"
 #include "export/puz_format.h"
+#include "fakes.h"
 #include "form_fixture.h"
 #include "puz_layout.h"
 #include "temp_dir.h"
@@ -37,6 +39,7 @@ class Export : public FormTest {
         EXPECT_EQ(built.refusal, "");
         return built.grid;
     }
+    void ExportCommand() { ExportPuzzleCommand(form, services); }
     std::vector<std::string> FilesInDir() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -44,6 +47,14 @@ class Export : public FormTest {
         return names;
     }
     TempDir dir;
+    FakeDocuments documents;
+    RecordingSurface measure;
+    std::vector<PictureRequest> pictureRequests;
+    std::optional<PictureOptions> pictureAnswer = PictureOptions{};
+    ExportServices services{documents, measure, [this](const PictureRequest& request) {
+                                pictureRequests.push_back(request);
+                                return pictureAnswer;
+                            }};
 };
 
 TEST_F(Export, TheGridIsCutToTheWordsAndNumberedAsSaved) {
@@ -145,8 +156,8 @@ TEST_F(Export, TheIpuzTitleKeepsTheFileNamesCharacters) {
     form.PuzzleName = "R\xE4tsel ?";
     dialogs.fileAnswers = {FileChoice{dir.File("t.ipuz"), "t.ipuz", 0},
                            FileChoice{dir.File("t.puz"), "t.puz", 1}};
-    ExportPuzzleCommand(form);
-    ExportPuzzleCommand(form);
+    ExportCommand();
+    ExportCommand();
     const QJsonObject ipuz =
         QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(dir.File("t.ipuz")))).object();
     EXPECT_EQ(ipuz["title"].toString(), QString::fromUtf8("R\u00e4tsel \u65e5"));
@@ -155,7 +166,7 @@ TEST_F(Export, TheIpuzTitleKeepsTheFileNamesCharacters) {
 
     form.PuzzleName = "Sunday";
     dialogs.fileAnswers = {FileChoice{dir.File("t.ipuz"), "t.ipuz", 0}};
-    ExportPuzzleCommand(form);
+    ExportCommand();
     const QJsonObject typed =
         QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(dir.File("t.ipuz")))).object();
     EXPECT_EQ(typed["title"].toString(), "Sunday");
@@ -227,19 +238,116 @@ TEST_F(Export, PuzzlesTheFormatsCannotExpressAreRefusedAndNothingIsWritten) {
          "Cannot export: the word R2D2 reads RXD2 in the grid, where crossing words wrote over "
          "it."},
     };
+    // The formats that solvers and pictures take, by their filter in the dialog.
+    const std::pair<const char*, int> formats[] = {{"ipuz", 0}, {"puz", 1}, {"png", 3}, {"svg", 4}};
     for (const Case& c : cases) {
-        form.NewPuzzle();
-        for (const auto& [word, square, across] : c.words) Place(word, square, across);
-        ASSERT_TRUE(dialogs.boxes.empty()) << c.message;
-        dialogs.fileAnswers = {FileChoice{dir.File("out"), "out", 0}};
-        ExportPuzzleCommand(form);
-        ASSERT_EQ(dialogs.boxes.size(), 1u) << c.message;
-        EXPECT_EQ(dialogs.boxes[0].text, c.message);
-        EXPECT_EQ(dialogs.boxes[0].style, kOkOnly);
-        EXPECT_EQ(dialogs.boxes[0].title, "TESSAGRAM");
-        EXPECT_TRUE(dialogs.fileRequests.empty()) << c.message;
-        EXPECT_TRUE(FilesInDir().empty()) << c.message;
-        dialogs.boxes.clear();
+        for (const auto& [format, filter] : formats) {
+            SCOPED_TRACE(format);
+            form.NewPuzzle();
+            for (const auto& [word, square, across] : c.words) Place(word, square, across);
+            ASSERT_TRUE(dialogs.boxes.empty()) << c.message;
+            dialogs.fileRequests.clear();
+            dialogs.fileAnswers = {FileChoice{dir.File("out"), "out", filter}};
+            ExportCommand();
+            ASSERT_EQ(dialogs.boxes.size(), 1u) << c.message;
+            EXPECT_EQ(dialogs.boxes[0].text, c.message);
+            EXPECT_EQ(dialogs.boxes[0].style, kOkOnly);
+            EXPECT_EQ(dialogs.boxes[0].title, "TESSAGRAM");
+            // A puzzle without words is refused before the dialog; the others once the format
+            // is known.
+            EXPECT_EQ(dialogs.fileRequests.size(), c.words.empty() ? 0u : 1u) << c.message;
+            EXPECT_TRUE(pictureRequests.empty()) << c.message;
+            EXPECT_TRUE(documents.pictures.empty()) << c.message;
+            EXPECT_TRUE(FilesInDir().empty()) << c.message;
+            dialogs.boxes.clear();
+        }
+    }
+}
+
+// The PDF document holds the printed pages, whatever runs of letters the grid has: the puzzle
+// check is Print Preview's. Only a puzzle without words is refused.
+TEST_F(Export, APdfDocumentTakesEveryPuzzleWithWords) {
+    Place("CAT", 1, true);
+    Place("DOG", 4, true);  // CATDOG is no word of the puzzle
+    form.PuzzleName = "Sunday";
+    form.DesignerName = "Ann Lee";
+    form.GridSize = 400;
+    form.BackgroundStyle = kFillSolid;
+    form.PuzzleChanged = false;
+    dialogs.fileAnswers = {FileChoice{dir.File("out"), "out", 2}};
+    ExportCommand();
+    EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text;
+    EXPECT_EQ(ReadBytes(dir.File("out.pdf")), documents.bytes);
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"out.pdf"});
+    // The pages as Print draws them, at the setup's square size, background and designer.
+    const RecordingSurface& pages = documents.pdf;
+    EXPECT_EQ(documents.pdfsStarted, 1);
+    EXPECT_EQ(pages.documentsEnded, 1);
+    EXPECT_EQ(pages.page, 1);
+    ASSERT_FALSE(pages.texts.empty());
+    EXPECT_EQ(pages.texts[0].text,
+              "PUZZLE ..... Sunday                    DESIGNED BY..... Ann Lee");
+    ASSERT_FALSE(pages.boxes.empty());
+    EXPECT_EQ(pages.boxes[0].fillStyle, kFillSolid);
+    EXPECT_EQ(pages.boxes[0].x2, 6 * 400);
+    EXPECT_FALSE(form.PuzzleChanged);
+
+    form.NewPuzzle();
+    dialogs.fileAnswers = {FileChoice{dir.File("empty"), "empty", 2}};
+    ExportCommand();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kExportNoWords});
+    EXPECT_EQ(documents.pdfsStarted, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("empty.pdf")));
+}
+
+// A picture's options are asked once the file is named; the picture is drawn with them, at the
+// used rectangle's size, and Cancel in the options writes nothing.
+TEST_F(Export, APictureIsMadeWithTheOptionsChosen) {
+    PlaceFixture();
+    form.GridSize = 400;
+    struct Case {
+        const char* file;
+        int filter;
+        PictureFormat format;
+    };
+    const Case cases[] = {{"grid.png", 3, PictureFormat::kPng},
+                          {"grid.svg", 4, PictureFormat::kSvg}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        pictureRequests.clear();
+        documents.pictures.clear();
+        pictureAnswer = PictureOptions{.answers = true, .dotsPerInch = 150, .transparent = true};
+        dialogs.fileAnswers = {FileChoice{dir.File(c.file), c.file, c.filter}};
+        ExportCommand();
+        EXPECT_TRUE(dialogs.boxes.empty());
+        ASSERT_EQ(pictureRequests.size(), 1u);
+        EXPECT_EQ(pictureRequests[0].format, c.format);
+        EXPECT_EQ(pictureRequests[0].size.width, 1200);
+        EXPECT_EQ(pictureRequests[0].size.height, 1200);
+        ASSERT_EQ(documents.pictures.size(), 1u);
+        const FakeDocuments::PictureCall& drawn = documents.pictures[0];
+        EXPECT_EQ(drawn.format, c.format);
+        EXPECT_EQ(drawn.width, 1200);
+        EXPECT_EQ(drawn.height, 1200);
+        EXPECT_EQ(drawn.dotsPerInch, 150);
+        EXPECT_TRUE(drawn.transparent);
+        EXPECT_EQ(documents.picture.texts.size(), 3u + 7u);  // three numbers, seven letters
+        EXPECT_EQ(ReadBytes(dir.File(c.file)), documents.bytes);
+
+        // The window's preview is the picture as a PNG image, drawn with the options shown.
+        const std::string preview = pictureRequests[0].preview(PictureOptions{.dotsPerInch = 40});
+        EXPECT_EQ(preview, documents.bytes);
+        EXPECT_EQ(documents.pictures.back().format, PictureFormat::kPng);
+        EXPECT_EQ(documents.pictures.back().dotsPerInch, 40);
+        EXPECT_EQ(documents.picture.texts.size(), 3u);
+
+        std::filesystem::remove(dir.File(c.file));
+        pictureAnswer.reset();
+        documents.pictures.clear();
+        dialogs.fileAnswers = {FileChoice{dir.File(c.file), c.file, c.filter}};
+        ExportCommand();
+        EXPECT_TRUE(documents.pictures.empty());
+        EXPECT_TRUE(FilesInDir().empty());
     }
 }
 
@@ -248,14 +356,17 @@ TEST_F(Export, TheChosenFilterGivesTheFormatAndTheExtension) {
     form.PuzzleChanged = false;
     dialogs.fileAnswers = {FileChoice{dir.File("out"), "out", 1},
                            FileChoice{dir.File("out.puz"), "out.puz", 0}};
-    ExportPuzzleCommand(form);
-    ExportPuzzleCommand(form);
+    ExportCommand();
+    ExportCommand();
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     const FileDialogRequest& request = dialogs.fileRequests[0];
     EXPECT_TRUE(request.save);
     EXPECT_EQ(request.title, "Export Puzzle");
     EXPECT_EQ(request.filters, (std::vector<FileFilter>{{"ipuz puzzle (*.ipuz)", "*.ipuz"},
-                                                        {"Across Lite puzzle (*.puz)", "*.puz"}}));
+                                                        {"Across Lite puzzle (*.puz)", "*.puz"},
+                                                        {"PDF document (*.pdf)", "*.pdf"},
+                                                        {"PNG image (*.png)", "*.png"},
+                                                        {"SVG image (*.svg)", "*.svg"}}));
     EXPECT_TRUE(request.confirmOverwrite);
     EXPECT_EQ(request.startDir, form.StartDir);
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -275,7 +386,7 @@ TEST_F(Export, AForcedNameThatNamesAnotherExistingFileIsAskedAbout) {
         dialogs.boxes.clear();
         dialogs.answers = {answer};
         dialogs.fileAnswers = {FileChoice{dir.File("Sunday 12.5.ipuz"), "Sunday 12.5.ipuz", 0}};
-        ExportPuzzleCommand(form);
+        ExportCommand();
         ASSERT_EQ(dialogs.boxes.size(), 1u) << answer;
         EXPECT_EQ(dialogs.boxes[0].text,
                   dir.File("Sunday 12.ipuz") + " already exists.\rDo you want to replace it?");
@@ -296,7 +407,7 @@ TEST_F(Export, AFailedWriteIsReportedAndKeepsTheOldFile) {
     dialogs.fileAnswers = {FileChoice{dir.File("old.ipuz"), "old.ipuz", 0}};
     {
         const FileSizeLimit limit(16);
-        ExportPuzzleCommand(form);
+        ExportCommand();
     }
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const std::string& text = dialogs.boxes[0].text;

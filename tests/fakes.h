@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/documents.h"
 #include "platform/surface.h"
 
 namespace tg::test {
@@ -138,6 +139,35 @@ class RecordingSurface : public Surface {
     int fillStyle_ = kFillTransparent;
     double x_ = 0;
     double y_ = 0;
+};
+
+// Documents drawn on recording surfaces, whose file is a fixed text.
+class FakeDocuments : public Documents {
+  public:
+    struct PictureCall {
+        PictureFormat format;
+        double width, height;
+        int dotsPerInch;
+        bool transparent;
+    };
+    RecordingSurface pdf;
+    RecordingSurface picture;
+    int pdfsStarted = 0;
+    std::vector<PictureCall> pictures;
+    std::string bytes = "%PDF-1.4 fake";
+
+    Surface& StartPdf() override {
+        ++pdfsStarted;
+        pdf = RecordingSurface();
+        return pdf;
+    }
+    Surface& StartPicture(PictureFormat format, double width, double height, int dotsPerInch,
+                          bool transparent) override {
+        pictures.push_back({format, width, height, dotsPerInch, transparent});
+        picture = RecordingSurface();
+        return picture;
+    }
+    std::string Bytes() override { return bytes; }
 };
 
 }  // namespace tg::test

@@ -9,6 +9,7 @@
 
 #include "fakes.h"
 #include "form_fixture.h"
+#include "platform/qt/qt_documents.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_surface.h"
 #include "print/print_command.h"
@@ -46,6 +47,7 @@ TEST_F(PrintToPdf, PagesHoldTheHeadingEveryClueAndEveryAnswer) {
     dialogs.fileAnswers = {FileChoice{pdf, "puzzle.pdf"}};
     RecordingSurface window, preview, sample;
     QtPrinter printer(true);
+    QtDocuments documents;
     QtSurface measure(15, 15, Qt::white);
     PrintServices services{[&] {
                                PrintoutSetup setup(form, window, preview, sample);
@@ -53,7 +55,7 @@ TEST_F(PrintToPdf, PagesHoldTheHeadingEveryClueAndEveryAnswer) {
                                setup.Text1 = "Ann Lee";
                                setup.ClickOk();
                            },
-                           printer, measure};
+                           printer, documents, measure};
     PrintCommand(form, services);
     ASSERT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text;
 
@@ -142,9 +144,10 @@ TEST_F(PrintToPdf, TheBackgroundIsSolidClearOrLinedAndTheSquaresStayWhite) {
         TempDir dir;
         const std::string pdf = dir.File("p.pdf");
         form.BackgroundStyle = style;
-        QtPrinter printer(true);
+        QtDocuments documents;
         QtSurface measure(15, 15, Qt::white);
-        PrintPages(form, printer.StartDocument(pdf), measure);
+        PrintPages(form, documents.StartPdf(), measure);
+        WriteBytes(pdf, documents.Bytes());
         const QImage page = FirstPageImage(pdf, dir);
         ASSERT_FALSE(page.isNull());
         // Inside the block square, clear of its outline: 1050 to 1400 across, 1200 to 1550 down.
@@ -167,11 +170,11 @@ TEST_F(PrintToPdf, TheBackgroundIsSolidClearOrLinedAndTheSquaresStayWhite) {
     }
 }
 
-TEST(PrinterSurface, MeasuresThePaperInTwipsAndFailsToStartOnABadPath) {
-    TempDir dir;
-    QtPrinter printer(true);
-    EXPECT_FALSE(printer.HasDefaultPrinter());
-    Surface& page = printer.StartDocument(dir.File("a.pdf"));
+// A PDF document has the page layout of a printout: the default paper with half-inch margins,
+// measured in twips.
+TEST(PrinterSurface, MeasuresThePaperInTwips) {
+    QtDocuments documents;
+    Surface& page = documents.StartPdf();
     // A4 is 210 by 297 mm, Letter 8.5 by 11 inches; the printable area of a PDF page is an
     // inch shorter than the paper.
     const double width = page.PageWidth();
@@ -183,7 +186,7 @@ TEST(PrinterSurface, MeasuresThePaperInTwipsAndFailsToStartOnABadPath) {
     EXPECT_GT(page.TextHeight(""), 160);
     EXPECT_LT(page.TextHeight(""), 240);
     page.EndDoc();
-    EXPECT_THROW(printer.StartDocument(dir.File("missing/folder/b.pdf")), PrinterFailure);
+    EXPECT_EQ(documents.Bytes().rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
         "  Expo&rt Word List...",
         "  -",
         "  &Print...",
+        "  Print Pre&view...",
         "  -",
         "  E&xit",
         "&Edit",
@@ -130,7 +131,7 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
 }
 
 TEST_F(MainWindowTest, PuzzleCommandsFollowPlacingAndDeleting) {
-    const char* names[] = {"menFsave", "menFsaveas", "menFprint", "menEdelete"};
+    const char* names[] = {"menFsave", "menFsaveas", "menFprint", "menFpreview", "menEdelete"};
     for (const char* name : names) EXPECT_FALSE(Find<QAction>(name)->isEnabled()) << name;
     window.form().List1.Add("CAT", 0);
     window.form().StoreClue(0, "Pet");

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "export/export_command.h"
+
 namespace tg {
 
-// tessagram --export OUT.ipuz|OUT.puz IN.tgp: reads the puzzle file as Open CrossWord does
-// and exports it in the format that OUT's extension names, without any window. Messages go
-// to err. Returns the exit status: 0 when written, 1 when the puzzle could not be read,
-// exported or written, 2 for a name of no format.
-int ExportFromCommandLine(const std::string& out, const std::string& in, std::ostream& err);
+// The format that the name of an exported file ends in (letters in either case); nothing for
+// a name of no format.
+std::optional<ExportFormat> ExportFormatOfName(const std::string& name);
+
+// Whether the format is a picture of the grid (.png or .svg).
+bool IsPictureFormat(ExportFormat format);
+
+// tessagram --export OUT IN.tgp: reads the puzzle file as Open CrossWord does and exports it in
+// the format that OUT's extension names, without any window: .ipuz and .puz as Export Puzzle
+// writes them, .pdf the printed pages and .png and .svg the picture of the grid made with
+// picture. Pages and pictures take the printout's square size and background from
+// tessagram.cfg in the current folder when there is one, and are painted with no display.
+// Messages go to err. Returns the exit status: 0 when written, 1 when the puzzle could not be
+// read, exported or written, 2 for a name of no format.
+int ExportFromCommandLine(const std::string& out, const std::string& in,
+                          const PictureOptions& picture, std::ostream& err);
 
 }  // namespace tg

@@ -1,5 +1,6 @@
 #include "export/export_command.h"
 
+#include <exception>
 #include <utility>
 
 #include "export/ipuz_format.h"
@@ -8,26 +9,44 @@
 #include "files/file_names.h"
 #include "platform/file_io.h"
 #include "platform/windows1252.h"
+#include "print/printed_pages.h"
 
 namespace tg {
+namespace {
+
+bool WriteFileBytes(Dialogs& dialogs, const std::string& bytes, const std::string& path) {
+    const FileResult written = ReplaceFile(path, bytes);
+    if (!written) ShowWriteFailure(dialogs, path, written.reason);
+    return static_cast<bool>(written);
+}
+
+// Every format needs words: a puzzle without any is refused with the export's message.
+bool HasWordsToExport(MainForm& form) {
+    if (form.puzzle.WordCount > 0) return true;
+    form.dialogs.MessageBox(kExportNoWords);
+    return false;
+}
+
+}  // namespace
 
 FileDialogRequest ExportDialogRequest(const std::string& startDir) {
-    return FileDialogRequest{
-        .save = true,
-        .title = "Export Puzzle",
-        .filters = {{"ipuz puzzle (*.ipuz)", "*.ipuz"}, {"Across Lite puzzle (*.puz)", "*.puz"}},
-        .startDir = startDir,
-        .mustExist = false,
-        .confirmOverwrite = true,
-        .defaultExt = "ipuz"};
+    return FileDialogRequest{.save = true,
+                             .title = "Export Puzzle",
+                             .filters = {{"ipuz puzzle (*.ipuz)", "*.ipuz"},
+                                         {"Across Lite puzzle (*.puz)", "*.puz"},
+                                         {"PDF document (*.pdf)", "*.pdf"},
+                                         {"PNG image (*.png)", "*.png"},
+                                         {"SVG image (*.svg)", "*.svg"}},
+                             .startDir = startDir,
+                             .mustExist = false,
+                             .confirmOverwrite = true,
+                             .defaultExt = "ipuz"};
 }
 
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
                  const std::string& path) {
-    const std::string bytes = format == ExportFormat::kPuz ? EncodePuz(grid) : EncodeIpuz(grid);
-    const FileResult written = ReplaceFile(path, bytes);
-    if (!written) ShowWriteFailure(dialogs, path, written.reason);
-    return static_cast<bool>(written);
+    return WriteFileBytes(dialogs,
+                          format == ExportFormat::kPuz ? EncodePuz(grid) : EncodeIpuz(grid), path);
 }
 
 std::optional<ExportGrid> GridToExport(MainForm& form) {
@@ -42,14 +61,72 @@ std::optional<ExportGrid> GridToExport(MainForm& form) {
     return std::move(built.grid);
 }
 
-void ExportPuzzleCommand(MainForm& form) {
-    const auto grid = GridToExport(form);
-    if (!grid) return;
+bool WritePdfExport(MainForm& form, Documents& documents, Surface& measure,
+                    const std::string& path) {
+    if (!HasWordsToExport(form)) return false;
+    try {
+        PrintPages(form, documents.StartPdf(), measure);
+    } catch (const std::exception& failure) {
+        ShowWriteFailure(form.dialogs, path, failure.what());
+        return false;
+    }
+    return WriteFileBytes(form.dialogs, documents.Bytes(), path);
+}
+
+std::string GridPictureBytes(const MainForm& form, Documents& documents, PictureFormat format,
+                             const PictureOptions& options) {
+    const auto size = GridPictureSize(form);
+    if (!size) throw PrinterFailure("the puzzle has no words");
+    DrawGridPicture(form,
+                    documents.StartPicture(format, size->width, size->height, options.dotsPerInch,
+                                           options.transparent),
+                    options.answers);
+    return documents.Bytes();
+}
+
+bool WritePicture(MainForm& form, Documents& documents, PictureFormat format,
+                  const PictureOptions& options, const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = GridPictureBytes(form, documents, format, options);
+    } catch (const std::exception& failure) {
+        ShowWriteFailure(form.dialogs, path, failure.what());
+        return false;
+    }
+    return WriteFileBytes(form.dialogs, bytes, path);
+}
+
+void ExportPuzzleCommand(MainForm& form, ExportServices& services) {
+    if (!HasWordsToExport(form)) return;
     const auto chosen =
         ChooseFileWithFilterExtension(form.dialogs, ExportDialogRequest(form.StartDir));
     if (!chosen) return;
-    WriteExport(form.dialogs, *grid, chosen->filter == 1 ? ExportFormat::kPuz : ExportFormat::kIpuz,
-                chosen->path);
+    const auto format = static_cast<ExportFormat>(chosen->filter);
+    if (format == ExportFormat::kPdf) {
+        WritePdfExport(form, services.documents, services.measure, chosen->path);
+        return;
+    }
+    const auto grid = GridToExport(form);
+    if (!grid) return;
+    if (format == ExportFormat::kIpuz || format == ExportFormat::kPuz) {
+        WriteExport(form.dialogs, *grid, format, chosen->path);
+        return;
+    }
+    const PictureFormat pictureFormat =
+        format == ExportFormat::kSvg ? PictureFormat::kSvg : PictureFormat::kPng;
+    Documents& documents = services.documents;
+    const auto options = services.choosePictureOptions(
+        {.format = pictureFormat,
+         .size = GridPictureSize(form).value(),
+         .preview = [&form, &documents](const PictureOptions& shown) {
+             try {
+                 return GridPictureBytes(form, documents, PictureFormat::kPng, shown);
+             } catch (const std::exception&) {
+                 return std::string();
+             }
+         }});
+    if (!options) return;
+    WritePicture(form, documents, pictureFormat, *options, chosen->path);
 }
 
 }  // namespace tg

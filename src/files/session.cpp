@@ -15,10 +15,18 @@ void Startup(MainForm& form, const std::string& currentDir) {
     form.EndStartup();
 }
 
-bool ReadSettings(MainForm& form) {
+namespace {
+
+std::optional<Settings> SettingsAt(const std::string& path) {
     std::string bytes;
-    if (!ReadWholeFile(form.SettingsPath, bytes, kMaxSettingsBytes)) return false;
-    const auto settings = ParseSettings(bytes);
+    if (!ReadWholeFile(path, bytes, kMaxSettingsBytes)) return std::nullopt;
+    return ParseSettings(bytes);
+}
+
+}  // namespace
+
+bool ReadSettings(MainForm& form) {
+    const auto settings = SettingsAt(form.SettingsPath);
     if (!settings) return false;
     form.GridSize = settings->GridSize;
     form.puzzle.GridColor = settings->GridColor;
@@ -29,6 +37,14 @@ bool ReadSettings(MainForm& form) {
     if (!form.WordListPath.empty()) ReadWordList(form);
     if (form.PuzzlePath.empty()) return false;
     return ReadPuzzle(form, settings->PuzzleName);
+}
+
+bool ReadPrintoutSettings(MainForm& form) {
+    const auto settings = SettingsAt(form.SettingsPath);
+    if (!settings) return false;
+    form.GridSize = settings->GridSize;
+    form.BackgroundStyle = settings->BackgroundStyle;
+    return true;
 }
 
 FileResult WriteSettings(const MainForm& form) {

@@ -15,6 +15,10 @@ void Startup(MainForm& form, const std::string& currentDir);
 // true when a puzzle was read. A file that cannot be read whole changes nothing.
 bool ReadSettings(MainForm& form);
 FileResult WriteSettings(const MainForm& form);
+// Takes the printout's square size and background from the settings file at SettingsPath, as
+// start-up takes them, without reopening the word list or the puzzle it names; false, with
+// nothing changed, when there is no such file or it cannot be read.
+bool ReadPrintoutSettings(MainForm& form);
 
 // The exit routine: the save prompts, then the settings. True when the program may end;
 // false, with ExitCancelled set, when the user cancelled or a save did not happen.

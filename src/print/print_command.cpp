@@ -2,10 +2,38 @@
 
 #include <exception>
 
+#include "files/file_errors.h"
 #include "model/puzzle_check.h"
+#include "platform/file_io.h"
 #include "print/printed_pages.h"
 
 namespace tg {
+namespace {
+
+// The setup window and the puzzle check that come before printing; false when either was
+// cancelled.
+bool SetUpAndCheck(MainForm& form, PrintServices& services) {
+    form.PrintConfirmed = true;
+    PrintoutSetupCommand(form, services.showPrintoutSetup);
+    return form.PrintConfirmed && CheckPuzzle(form);
+}
+
+// Draws the pages on the document that start begins, with the hourglass shown; a failure
+// restores the pointer and shows "Printer Error". True when the pages were drawn.
+bool DrawPages(MainForm& form, PrintServices& services, const std::function<Surface&()>& start) {
+    form.SetHourglass(true);
+    try {
+        PrintPages(form, start(), services.measure);
+    } catch (const std::exception&) {
+        form.SetHourglass(false);
+        form.dialogs.MessageBox(kPrinterErrorMessage);
+        return false;
+    }
+    form.SetHourglass(false);
+    return true;
+}
+
+}  // namespace
 
 FileDialogRequest PrintToPdfRequest(const std::string& startDir) {
     return FileDialogRequest{.save = true,
@@ -23,26 +51,33 @@ void PrintoutSetupCommand(MainForm& form, const std::function<void()>& showPrint
     if (Trim(form.DesignerName) != Trim(before)) form.PuzzleChanged = true;
 }
 
+bool WritePdfFile(Dialogs& dialogs, const std::string& path, const std::string& bytes) {
+    const FileResult written = ReplaceFile(path, bytes);
+    if (!written) ShowWriteFailure(dialogs, path, written.reason);
+    return static_cast<bool>(written);
+}
+
 void PrintCommand(MainForm& form, PrintServices& services) {
-    form.PrintConfirmed = true;
-    PrintoutSetupCommand(form, services.showPrintoutSetup);
-    if (!form.PrintConfirmed) return;
-    if (!CheckPuzzle(form)) return;
-    std::string pdfPath;
-    if (!services.printer.HasDefaultPrinter()) {
-        const auto chosen = form.dialogs.ChooseFile(PrintToPdfRequest(form.StartDir));
-        if (!chosen) return;
-        pdfPath = chosen->path;
-    }
-    form.SetHourglass(true);
-    try {
-        PrintPages(form, services.printer.StartDocument(pdfPath), services.measure);
-    } catch (const std::exception&) {
-        form.SetHourglass(false);
-        form.dialogs.MessageBox(kPrinterErrorMessage);
+    if (!SetUpAndCheck(form, services)) return;
+    if (services.printer.HasDefaultPrinter()) {
+        DrawPages(form, services, [&]() -> Surface& { return services.printer.StartDocument(); });
         return;
     }
-    form.SetHourglass(false);
+    const auto chosen = form.dialogs.ChooseFile(PrintToPdfRequest(form.StartDir));
+    if (!chosen) return;
+    if (DrawPages(form, services, [&]() -> Surface& { return services.documents.StartPdf(); }))
+        WritePdfFile(form.dialogs, chosen->path, services.documents.Bytes());
+}
+
+void PrintPreviewCommand(MainForm& form, PrintServices& services) {
+    if (!SetUpAndCheck(form, services)) return;
+    services.printer.ShowPreview(
+        {.draw =
+             [&](const std::function<Surface&()>& start) {
+                 return DrawPages(form, services, start);
+             },
+         .writePdf = [&](const std::string& path,
+                         const std::string& bytes) { WritePdfFile(form.dialogs, path, bytes); }});
 }
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #include "print/printed_pages.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -106,18 +107,16 @@ int ClueColumnX(Surface& printer) {
     return RoundHalfEven(printer.PageWidth()) / 2 - 200;
 }
 
-// The used squares of every word, white with a black outline, on the background rectangle,
-// and each word's number in its first square.
-void PrintGrid(MainForm& form, Surface& printer, const SquareSpan& span) {
-    const Puzzle& puzzle = form.puzzle;
-    const float size = form.GridSize;
-    printer.SetForeColor(kBlack);
-    printer.SetFillStyle(form.BackgroundStyle);
-    printer.SetFillColor(kBlack);
-    printer.Box((span.minColumn - 1) * size, kTopOffset + (span.minRow - 1) * size,
-                span.maxColumn * size, kTopOffset + span.maxRow * size);
-    printer.SetFillStyle(kFillSolid);
-    printer.SetFillColor(kWhite);
+// Word number 1 made of capital X alone (or of nothing) asks for no answers page.
+bool AnswersWanted(const Puzzle& puzzle) {
+    const std::string_view first = Trim(WordField(puzzle.Words[0]));
+    return !std::all_of(first.begin(), first.end(), [](char c) { return c == 'X'; });
+}
+
+}  // namespace
+
+void ForEachWordSquare(const Puzzle& puzzle, float size,
+                       const std::function<void(const PuzzleWord&, int, int, int)>& square) {
     for (int j = 0; j < puzzle.WordCount; ++j) {
         const PuzzleWord& word = puzzle.Words[j];
         // Positions are whole twips, each square's rounded from the one before.
@@ -129,11 +128,7 @@ void PrintGrid(MainForm& form, Surface& printer, const SquareSpan& span) {
         if (r == 1) r = 0;
         int y = RoundHalfEven(static_cast<float>(r) * size);
         if (r > 0) y = RoundHalfEven(static_cast<float>(y) - size);
-        y += kTopOffset;
-        printer.Box(x, y, x + size, y + size);
-        printer.SetPrintPosition(x + 15, y + 10);
-        printer.Print(" " + std::to_string(word.Number) + " ");
-        printer.EndLine();
+        square(word, 0, x, y);
         const int length = static_cast<int>(word.WordText().size());
         for (int k = 1; k < length; ++k) {
             if (word.IsAcross()) {
@@ -141,18 +136,30 @@ void PrintGrid(MainForm& form, Surface& printer, const SquareSpan& span) {
             } else {
                 y = RoundHalfEven(static_cast<float>(y) + size);
             }
-            printer.Box(x, y, x + size, y + size);
+            square(word, k, x, y);
         }
     }
 }
 
-// Word number 1 made of capital X alone (or of nothing) asks for no answers page.
-bool AnswersWanted(const Puzzle& puzzle) {
-    const std::string_view first = Trim(WordField(puzzle.Words[0]));
-    return !std::all_of(first.begin(), first.end(), [](char c) { return c == 'X'; });
+void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, float size,
+              int backgroundStyle, double left, double top) {
+    surface.SetForeColor(kBlack);
+    surface.SetFillStyle(backgroundStyle);
+    surface.SetFillColor(kBlack);
+    surface.Box(left + (span.minColumn - 1) * size, top + (span.minRow - 1) * size,
+                left + span.maxColumn * size, top + span.maxRow * size);
+    surface.SetFillStyle(kFillSolid);
+    surface.SetFillColor(kWhite);
+    ForEachWordSquare(puzzle, size, [&](const PuzzleWord& word, int k, int x, int y) {
+        const double squareLeft = left + x;
+        const double squareTop = top + y;
+        surface.Box(squareLeft, squareTop, squareLeft + size, squareTop + size);
+        if (k > 0) return;
+        surface.SetPrintPosition(squareLeft + 15, squareTop + 10);
+        surface.Print(" " + std::to_string(word.Number) + " ");
+        surface.EndLine();
+    });
 }
-
-}  // namespace
 
 void SplitAtWidth(std::string& text, std::string& rest, int limit, Surface& measure) {
     // The first character at which the rounded running sum of widths reaches the limit; the
@@ -191,7 +198,7 @@ void PrintPages(MainForm& form, Surface& printer, Surface& measure) {
     // In a puzzle whose words all cross, the used squares span the Across columns and the
     // Down rows.
     const auto span = UsedSquares(puzzle);
-    if (span) PrintGrid(form, printer, *span);
+    if (span) DrawGrid(puzzle, printer, *span, form.GridSize, form.BackgroundStyle, 0, kTopOffset);
 
     const double listTop = (span ? span->maxRow : 0) * form.GridSize + kTopOffset + 1;
     int clueColumnX = ClueColumnX(printer);

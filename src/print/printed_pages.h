@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/main_form.h"
@@ -16,6 +17,20 @@ inline constexpr const char* kNoPuzzleNumber = "__________";
 // current font, character by character. Without a blank before the limit the first part is
 // empty and rest is the whole text.
 void SplitAtWidth(std::string& text, std::string& rest, int limit, Surface& measure);
+
+// Calls square for each square of every word in table order, from the word's first square
+// (k = 0) on, with its top-left corner (x, y) in twips from that of the grid at the square
+// size: whole twips, each square's rounded from the one before.
+void ForEachWordSquare(
+    const Puzzle& puzzle, float size,
+    const std::function<void(const PuzzleWord& word, int k, int x, int y)>& square);
+
+// Draws the grid as the puzzle page prints it, with the grid's top-left corner at (left, top):
+// the rectangle span of squares outlined in black and filled in the background style, then the
+// squares of every word, white with a black outline, each word's number in its first square in
+// the current font.
+void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, float size,
+              int backgroundStyle, double left, double top);
 
 // Sorts and numbers the words and draws the puzzle page (heading, the used squares on the
 // background, the clue numbers, the ACROSS and DOWN clues) and then, unless word number 1 is

@@ -30,6 +30,7 @@
 #include "ui/help_window.h"
 #include "ui/import_window.h"
 #include "ui/list_model.h"
+#include "ui/picture_options_window.h"
 #include "ui/printout_setup_window.h"
 #include "ui/word_list_editor_window.h"
 #include "ui/word_search_window.h"
@@ -47,8 +48,14 @@ MainWindow::MainWindow(Dialogs* dialogs)
       surface_(5076, 3825, QColor(0xF0, 0xF0, 0xF0)),
       form_(std::make_unique<MainForm>(dialogs ? *dialogs : static_cast<Dialogs&>(qtDialogs_),
                                        surface_)),
+      printer_(false, this),
       measure_(15, 15, Qt::white),
-      printServices_{[this] { PrintoutSetupWindow(*form_, this).exec(); }, printer_, measure_},
+      printServices_{[this] { PrintoutSetupWindow(*form_, this).exec(); }, printer_, documents_,
+                     measure_},
+      exportServices_{documents_, measure_,
+                      [this](const PictureRequest& request) {
+                          return PictureOptionsWindow::Ask(request, this);
+                      }},
       progress_(this),
       importServices_{[this](const ImportQuestion& q) { return ImportWindow::Ask(q, this); },
                       progress_} {
@@ -210,7 +217,8 @@ void MainWindow::BuildMenus() {
     file->addSeparator()->setObjectName("menfsep");
     QAction* save = AddItem(file, "menFsave", "&Save Puzzle", [&f] { SavePuzzle(f); });
     QAction* saveAs = AddItem(file, "menFsaveas", "Save Puzzle &As...", [&f] { SavePuzzleAs(f); });
-    AddItem(file, "menFexport", "&Export Puzzle...", [&f] { ExportPuzzleCommand(f); });
+    AddItem(file, "menFexport", "&Export Puzzle...",
+            [this] { ExportPuzzleCommand(*form_, exportServices_); });
     file->addSeparator()->setObjectName("menFsep2");
     AddItem(file, "menFsavelist", "Save &Word List", [&f] { SaveWordList(f); });
     AddItem(file, "menFsavelistas", "SaveWord &List As...", [&f] { SaveWordListAs(f); });
@@ -218,6 +226,8 @@ void MainWindow::BuildMenus() {
     file->addSeparator()->setObjectName("mensep5");
     QAction* print =
         AddItem(file, "menFprint", "&Print...", [this] { PrintCommand(*form_, printServices_); });
+    QAction* preview = AddItem(file, "menFpreview", "Print Pre&view...",
+                               [this] { PrintPreviewCommand(*form_, printServices_); });
     file->addSeparator()->setObjectName("menfsep4");
     AddItem(file, "menFquit", "E&xit", [this] { close(); });
 
@@ -269,7 +279,7 @@ void MainWindow::BuildMenus() {
         (new AboutWindow(this))->show();
     });
 
-    puzzleCommands_ = {save, saveAs, print, remove};
+    puzzleCommands_ = {save, saveAs, print, preview, remove};
 }
 
 void MainWindow::OpenWordListEditorWindow() {

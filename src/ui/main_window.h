@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "export/export_command.h"
 #include "files/import_commands.h"
 #include "model/main_form.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_documents.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_surface.h"
@@ -65,8 +67,10 @@ class MainWindow : public QMainWindow {
     QtSurface surface_;
     std::unique_ptr<MainForm> form_;
     QtPrinter printer_;
+    QtDocuments documents_;
     QtSurface measure_;  // measures texts in the window's own font for printing
     PrintServices printServices_;
+    ExportServices exportServices_;
     QtProgressReports progress_;
     ImportServices importServices_;
     GridView* grid_ = nullptr;

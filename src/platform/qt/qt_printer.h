@@ -1,65 +1,34 @@
 #pragma once
 
-#include <QFont>
-#include <QPainter>
-#include <QPointF>
+#include <QPointer>
 #include <memory>
 
 #include "platform/printer.h"
-#include "platform/surface.h"
+#include "platform/qt/painter_surface.h"
 
 class QPrinter;
+class QWidget;
 
 namespace tg {
 
-// A QPainter on a QPrinter, measured in twips from the top-left corner of the printable area.
-// Operations that fail throw PrinterFailure.
-class PrinterSurface : public Surface {
-  public:
-    // Begins the document.
-    explicit PrinterSurface(QPrinter& printer);
-
-    void Clear() override {}
-    void SetForeColor(Colour colour) override { fore_ = colour; }
-    Colour ForeColor() const override { return fore_; }
-    void SetFillColor(Colour colour) override { fill_ = colour; }
-    void SetFillStyle(int style) override { fillStyle_ = style; }
-    void SetLineWidth(int width) override { lineWidth_ = width < 1 ? 1 : width; }
-    void Box(double x1, double y1, double x2, double y2) override;
-    void SetPrintPosition(double x, double y) override { position_ = {x, y}; }
-    void Print(std::string_view latin1Text) override;
-    double TextWidth(std::string_view latin1Text) override;
-    double TextHeight(std::string_view latin1Text) override;
-    void SetFont(const std::string& name, double points, bool bold) override;
-    void EndLine() override;
-    void NewPage() override;
-    void EndDoc() override;
-    double PageWidth() override;
-    double PageHeight() override;
-
-  private:
-    QPrinter& printer_;
-    QPainter painter_;
-    QFont font_;
-    Colour fore_ = kBlack;
-    Colour fill_ = kBlack;
-    int fillStyle_ = kFillTransparent;
-    int lineWidth_ = 1;
-    QPointF position_;
-};
-
-// The system's default printer; with printToPdfOnly, or when the system has none, documents
-// go to PDF files.
+// The system's default printer; with printToPdfOnly the system counts as having none. The
+// print preview window stands over parent.
 class QtPrinter : public Printer {
   public:
-    explicit QtPrinter(bool printToPdfOnly = false);
+    explicit QtPrinter(bool printToPdfOnly = false, QWidget* parent = nullptr);
     ~QtPrinter() override;
 
     bool HasDefaultPrinter() override;
-    Surface& StartDocument(const std::string& pdfPath) override;
+    Surface& StartDocument() override;
+    void ShowPreview(const PreviewPages& pages) override;
 
   private:
+    // A printer with the page layout of a printout: the default printer's, or that of a PDF
+    // document without one.
+    std::unique_ptr<QPrinter> PrintoutPrinter();
+
     bool pdfOnly_;
+    QPointer<QWidget> parent_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PrinterSurface> surface_;  // ends its painting before the printer goes
 };

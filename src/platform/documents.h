@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace tg {
+
+enum class PictureFormat { kPng, kSvg };
+
+// PDF documents and pictures drawn in memory, for files that the program then writes itself
+// (through ReplaceFile, so that a failed write leaves the old file).
+class Documents {
+  public:
+    virtual ~Documents() = default;
+    // Starts a PDF document with the page layout of a printout: the system's default paper,
+    // half-inch margins. EndDoc on its surface ends it; Bytes then gives the file. The surface
+    // stays valid until the next document or picture is started. Throws PrinterFailure when
+    // the document cannot be started.
+    virtual Surface& StartPdf() = 0;
+    // Starts a picture widthTwips by heightTwips at dotsPerInch: a PNG image whose boxes lie
+    // on whole pixels with outlines of at least one pixel, or an SVG drawing of the same
+    // shapes that states its size in millimetres and scales. The background is white, or
+    // left clear when transparent. EndDoc ends it; Bytes then gives the file. Throws
+    // PrinterFailure when the picture cannot be made.
+    virtual Surface& StartPicture(PictureFormat format, double widthTwips, double heightTwips,
+                                  int dotsPerInch, bool transparent) = 0;
+    // The file of the document or picture that EndDoc ended last.
+    virtual std::string Bytes() = 0;
+};
+
+}  // namespace tg
