@@ -23,7 +23,15 @@ struct OptionText {
 const OptionText kOptions[] = {
     {{"export"},
      "OUT",
-     "Export the puzzle file IN.tgp to OUT (.ipuz or .puz) and end, without a window."},
+     "Export the puzzle file IN.tgp to OUT and end, without a window: .ipuz or .puz for solving "
+     "programs, .pdf for the printed pages, .png or .svg for a picture of the grid."},
+    {{"answers"}, "", "With --export to .png or .svg: fill the squares with the answers."},
+    {{"dpi"},
+     "N",
+     "With --export to .png or .svg: the picture's dots per inch, from 72 to 1200 (300)."},
+    {{"transparent"},
+     "",
+     "With --export to .png or .svg: leave the background transparent instead of white."},
     {{"import"},
      "OUT.tgl",
      "Convert the word list IN (plain, scored, tab-separated or CSV) into the Tessagram word "
@@ -45,10 +53,13 @@ const OptionText kOptions[] = {
 
 constexpr const char* kUsage =
     "Usage: tessagram [FILE...]\n"
-    "       tessagram --export OUT.ipuz|OUT.puz IN.tgp\n"
+    "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+    "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
     "       tessagram --import OUT.tgl IN [--min-score N]\n"
     "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
-constexpr const char* kExportUsage = "usage: tessagram --export OUT.ipuz|OUT.puz IN.tgp\n";
+constexpr const char* kExportUsage =
+    "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+    "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [--min-score N]\n";
 constexpr const char* kBuildUsage =
     "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
@@ -115,12 +126,31 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         if (parser.isSet(option) && !building)
             return {Refuse(err, std::string("--") + option + " goes with --build"), {}};
     }
+    const auto exportFormat =
+        exporting ? ExportFormatOfName(Bytes(parser.value("export"))) : std::nullopt;
+    for (const char* option : {"answers", "dpi", "transparent"}) {
+        if (parser.isSet(option) && !(exportFormat && IsPictureFormat(*exportFormat)))
+            return {Refuse(err, std::string("--") + option +
+                                    " goes with --export to a .png or .svg file"),
+                    {}};
+    }
     if (exporting) {
         if (positional.size() != 1) {
             err << kExportUsage;
             return {2, {}};
         }
-        return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]), err),
+        PictureOptions picture;
+        picture.answers = parser.isSet("answers");
+        picture.transparent = parser.isSet("transparent");
+        if (parser.isSet("dpi")) {
+            bool whole = false;
+            picture.dotsPerInch = parser.value("dpi").toInt(&whole);
+            if (!whole || picture.dotsPerInch < kMinPictureDotsPerInch ||
+                picture.dotsPerInch > kMaxPictureDotsPerInch)
+                return {Refuse(err, "--dpi takes a whole number from 72 to 1200"), {}};
+        }
+        return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]),
+                                      picture, err),
                 {}};
     }
     if (importing) {
