@@ -149,8 +149,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
                 picture.dotsPerInch > kMaxPictureDotsPerInch)
                 return {Refuse(err, "--dpi takes a whole number from 72 to 1200"), {}};
         }
-        return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]),
-                                      picture, err),
+        return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]), picture,
+                                      err),
                 {}};
     }
     if (importing) {
