@@ -1,12 +1,17 @@
 // Runs the built program as a script would: tessagram --export OUT IN, with no display.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QXmlStreamReader>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "pdf_text.h"
 #include "puz_layout.h"
 #include "run_program.h"
 #include "temp_dir.h"
@@ -104,6 +109,129 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
         EXPECT_FALSE(std::filesystem::exists(out)) << c.errors;
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.txt"))) << c.errors;
     }
+}
+
+// The printed pages as PDF and the grid as PNG and SVG, with no display, run in a folder
+// without tessagram.cfg: the default square size (350 twips) and background (Lines), and the
+// designer of the puzzle file. CAT, COW and TOE make a 3 by 3 rectangle: 219 pixels a side at
+// 300 dots to the inch, the square edges on pixels 0, 73, 146 and 219.
+TEST_F(CommandLineExport, WritesPdfPngAndSvgWithoutADisplay) {
+    const Outcome pdf = RunProgram({"--export", dir.File("out.pdf"), in}, dir, dir.path());
+    EXPECT_EQ(pdf.status, 0) << pdf.errors;
+    EXPECT_EQ(pdf.errors, "");
+    const QStringList pages = PdfPages(dir.File("out.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    for (const char* text : {"PUZZLE ..... Puzzle \xC3\x89t\xC3\xA9", "DESIGNED BY..... Zo\xC3\xAB",
+                             "1 Pet", "1 Moos", "2 Foot digit"}) {
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text << pages[0].toStdString();
+    }
+    for (const char* text : {"1 CAT", "1 COW", "2 TOE"}) {
+        EXPECT_TRUE(pages[1].contains(text)) << text << pages[1].toStdString();
+    }
+
+    const Outcome png = RunProgram({"--export", dir.File("out.PNG"), in}, dir, dir.path());
+    EXPECT_EQ(png.status, 0) << png.errors;
+    EXPECT_EQ(png.errors, "");
+    const QImage image(QString::fromStdString(dir.File("out.PNG")));
+    ASSERT_EQ(image.size(), QSize(219, 219));
+    EXPECT_EQ(image.pixelColor(72, 36), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(109, 36), QColor(Qt::white));
+    int lined = 0;  // the Lines background in the square that no word uses
+    for (int y = 76; y < 143; ++y) lined += image.pixelColor(109, y) == Qt::black;
+    EXPECT_GT(lined, 0);
+
+    const Outcome svg = RunProgram({"--export", dir.File("out.svg"), in}, dir, dir.path());
+    EXPECT_EQ(svg.status, 0) << svg.errors;
+    EXPECT_EQ(svg.errors, "");
+    QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(dir.File("out.svg"))));
+    int rects = 0;
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QLatin1String("svg"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rect"))
+            ++rects;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GE(rects, 7);
+}
+
+// tessagram.cfg in the current folder gives the square size and the background; the word list
+// and puzzle it names are not opened. The options make the answer key, the resolution and a
+// transparent background.
+TEST_F(CommandLineExport, PicturesTakeTheSettingsFileAndTheOptions) {
+    TempDir folder;
+    // 400 twips a square, a Clear background; the files it names do not exist.
+    WriteBytes(folder.File("tessagram.cfg"),
+               "400,0,\"/nonexistent/w.tgl\",\"w.tgl\",\"/nonexistent/p.tgp\",\"p\",1\r\n");
+    struct Case {
+        std::vector<std::string> options;
+        int side;      // 3 x 400 / 1440 x dots per inch
+        int block;     // the alpha in the middle of the square that no word uses
+        bool letters;  // whether A's square holds a letter
+    };
+    const Case cases[] = {
+        {{}, 250, 255, false},
+        {{"--dpi", "150", "--transparent"}, 125, 0, false},
+        {{"--answers"}, 250, 255, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--export", dir.File("grid.png"), in};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = RunProgram(args, dir, folder.path());
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_EQ(outcome.errors, "");
+        const QImage image(QString::fromStdString(dir.File("grid.png")));
+        ASSERT_EQ(image.size(), QSize(c.side, c.side));
+        const QColor block = image.pixelColor(c.side / 2, c.side / 2);
+        EXPECT_EQ(block.alpha(), c.block);
+        if (c.block) {
+            EXPECT_EQ(block, QColor(Qt::white));
+        }
+        int dark = 0;  // the lower half of A's square, clear of its outline
+        for (int y = c.side / 6; y < c.side / 3 - 4; ++y) {
+            for (int x = c.side * 3 / 8; x < c.side * 5 / 8; ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        }
+        EXPECT_EQ(dark > 0, c.letters) << dark;
+    }
+}
+
+// The pictures refuse what the export refuses; the PDF takes every puzzle with words. Nothing
+// is written where it fails.
+TEST_F(CommandLineExport, PicturesAndPdfFailWithAMessageAndWriteNothing) {
+    const std::string stray = dir.File("stray.tgp");
+    WriteBytes(stray, Record(1, -1, "CAT", "", 1) + Record(2, -1, "DOG", "", 4) +
+                          Record(1944, 0, "", "", -1944));
+    const std::string empty = dir.File("empty.tgp");
+    WriteBytes(empty, Record(1944, 0, "", "", -1944));
+    const std::string refusal =
+        "tessagram: Cannot export: the letters CATDOG across from row 1, column 1 are not a "
+        "word of the puzzle, and solvers would take them for one.\n";
+    struct Case {
+        std::string out;
+        std::string in;
+        int status;
+        std::string errors;  // the start of the messages
+    };
+    const Case cases[] = {
+        {dir.File("out.png"), stray, 1, refusal},
+        {dir.File("out.svg"), stray, 1, refusal},
+        {dir.File("out.pdf"), empty, 1, "tessagram: Cannot export: the puzzle has no words.\n"},
+        {dir.File("missing/out.png"), in, 1,
+         "tessagram: " + dir.File("missing/out.png") + "\nThis file could not be written: "},
+        {dir.File("missing/out.pdf"), in, 1,
+         "tessagram: " + dir.File("missing/out.pdf") + "\nThis file could not be written: "},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunProgram({"--export", c.out, c.in}, dir, dir.path());
+        EXPECT_EQ(outcome.status, c.status) << c.out;
+        EXPECT_EQ(outcome.errors.rfind(c.errors, 0), 0u) << outcome.errors;
+        EXPECT_FALSE(std::filesystem::exists(c.out)) << c.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+    const Outcome pdf = RunProgram({"--export", dir.File("stray.pdf"), stray}, dir, dir.path());
+    EXPECT_EQ(pdf.status, 0) << pdf.errors;
+    EXPECT_EQ(PdfPages(dir.File("stray.pdf")).size(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "fakes.h"
 #include "form_fixture.h"
+#include "pdf_text.h"
 #include "platform/qt/qt_documents.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_surface.h"
@@ -19,17 +20,6 @@
 
 namespace tg::test {
 namespace {
-
-// The text of each page of a PDF file, as pdftotext lays it out.
-QStringList PdfPages(const std::string& path) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) did not run";
-    EXPECT_EQ(pdftotext.exitCode(), 0);
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
 
 // A small puzzle whose words all cross, printed through Qt's PDF printer and read back.
 using PrintToPdf = FormTest;

@@ -22,8 +22,10 @@ struct Outcome {
 };
 
 // Runs the program with the arguments, without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM,
-// its standard output and error going to files of the folder.
-inline Outcome RunProgram(const std::vector<std::string>& args, const TempDir& dir) {
+// its standard output and error going to files of the folder; in the folder current when it is
+// given, else in this program's.
+inline Outcome RunProgram(const std::vector<std::string>& args, const TempDir& dir,
+                          const std::string& currentFolder = "") {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
@@ -48,6 +50,8 @@ inline Outcome RunProgram(const std::vector<std::string>& args, const TempDir& d
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
+    if (!currentFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, currentFolder.c_str());
     pid_t pid = 0;
     Outcome outcome;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {

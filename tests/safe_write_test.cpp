@@ -14,6 +14,10 @@
 #include "files/word_list_commands.h"
 #include "files/word_list_editor_commands.h"
 #include "model/word_list_editor.h"
+#include "platform/qt/qt_documents.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_surface.h"
+#include "print/print_command.h"
 #include "temp_dir.h"
 #include "unprivileged.h"
 
@@ -86,6 +90,40 @@ const Writer kWriters[] = {
          Session s;
          const auto grid = GridToExport(s.form);
          if (grid) WriteExport(s.dialogs, *grid, ExportFormat::kIpuz, path);
+         return s.dialogs.boxes;
+     }},
+    {"PDF export", "p.pdf",
+     [](const std::string& path) {
+         Session s;
+         QtDocuments documents;
+         QtSurface measure(15, 15, Qt::white);
+         WritePdfExport(s.form, documents, measure, path);
+         return s.dialogs.boxes;
+     }},
+    {"PNG export", "p.png",
+     [](const std::string& path) {
+         Session s;
+         QtDocuments documents;
+         WritePicture(s.form, documents, PictureFormat::kPng, {}, path);
+         return s.dialogs.boxes;
+     }},
+    {"SVG export", "p.svg",
+     [](const std::string& path) {
+         Session s;
+         QtDocuments documents;
+         WritePicture(s.form, documents, PictureFormat::kSvg, {}, path);
+         return s.dialogs.boxes;
+     }},
+    // Print on a system without a printer: the pages go to the PDF file named.
+    {"print to PDF", "p.pdf",
+     [](const std::string& path) {
+         Session s;
+         QtPrinter printer(true);
+         QtDocuments documents;
+         QtSurface measure(15, 15, Qt::white);
+         PrintServices services{[] {}, printer, documents, measure};
+         s.dialogs.fileAnswers = {FileChoice{path, "p.pdf"}};
+         PrintCommand(s.form, services);
          return s.dialogs.boxes;
      }},
 };

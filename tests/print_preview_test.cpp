@@ -1,0 +1,176 @@
+// Print Preview in Qt's preview window: its printer, its pages and printing from it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "fakes.h"
+#include "form_fixture.h"
+#include "pdf_text.h"
+#include "platform/qt/qt_documents.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_surface.h"
+#include "print/print_command.h"
+#include "print/printed_pages.h"
+#include "temp_dir.h"
+#include "ui/main_window.h"
+#include "ui/printout_setup_window.h"
+
+namespace tg::test {
+namespace {
+
+// What the preview window held while it showed.
+struct PreviewSeen {
+    bool shown = false;
+    QPageLayout layout;
+    int resolution = 0;
+    QPrinter::OutputFormat format = QPrinter::NativeFormat;
+    int pages = 0;
+};
+
+// Looks at the preview window once it shows, lets `whileShown` act on it, then closes it.
+void WatchPreview(PreviewSeen& seen, const std::function<void(QPrintPreviewDialog&)>& whileShown) {
+    auto* watch = new QTimer(qApp);
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, [&seen, whileShown, watch] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        watch->stop();
+        watch->deleteLater();
+        seen.shown = true;
+        seen.layout = dialog->printer()->pageLayout();
+        seen.resolution = dialog->printer()->resolution();
+        seen.format = dialog->printer()->outputFormat();
+        auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pages, nullptr);
+        seen.pages = pages->pageCount();
+        if (whileShown) whileShown(*dialog);
+        dialog->reject();
+    });
+    watch->start();
+}
+
+// Print Preview of the form through Qt's printer on a system without a printer; the setup
+// window is accepted as it is.
+class PrintPreview : public FormTest {
+  protected:
+    PreviewSeen Preview(const std::function<void(QPrintPreviewDialog&)>& whileShown = {}) {
+        PreviewSeen seen;
+        WatchPreview(seen, whileShown);
+        PrintPreviewCommand(form, services);
+        EXPECT_TRUE(seen.shown);
+        return seen;
+    }
+    // A word entered in the table directly, as a puzzle file holds it.
+    void Word(const std::string& text, const std::string& clue, int start, bool across) {
+        PuzzleWord& word = form.puzzle.Words[form.puzzle.WordCount++];
+        StoreFixed(word.Word, text);
+        StoreFixed(word.Clue, clue);
+        word.StartCell = static_cast<std::int16_t>(start);
+        word.Across = across ? kTrue : kFalse;
+    }
+
+    QtPrinter printer{true};
+    QtDocuments documents;
+    QtSurface measure{15, 15, Qt::white};
+    PrintServices services{[] {}, printer, documents, measure};
+};
+
+// The window's printer has Print's page layout (a PDF page of the default paper with half-inch
+// margins, at 96 dots to the inch) and holds Print's two pages for a small puzzle.
+TEST_F(PrintPreview, ThePrinterHasPrintsLayoutAndThePagesArePrints) {
+    PlaceWithClue("CAT", "Pet", 23, true);
+    PlaceWithClue("COW", "Moos", 23, false);
+    const PreviewSeen seen = Preview();
+    EXPECT_EQ(seen.pages, 2);
+    EXPECT_EQ(seen.format, QPrinter::PdfFormat);
+    EXPECT_EQ(seen.resolution, 96);
+    EXPECT_EQ(seen.layout.margins(QPageLayout::Inch), QMarginsF(0.5, 0.5, 0.5, 0.5));
+    EXPECT_EQ(seen.layout.orientation(), QPageLayout::Portrait);
+    const QPageSize::PageSizeId paper = seen.layout.pageSize().id();
+    EXPECT_TRUE(paper == QPageSize::A4 || paper == QPageSize::Letter) << paper;
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// A list that reaches the bottom of the page goes on on a page of its own, in the preview as
+// in print; word number 1 of capital X alone leaves out the answers page.
+TEST_F(PrintPreview, AListThatGoesOnAddsAPage) {
+    // Sixty Across clues below a grid of twelve rows: more lines than the page holds below the
+    // grid, fewer than an answers page holds.
+    for (int i = 0; i < 60; ++i)
+        Word("AB", "Clue " + std::to_string(i + 1), 1 + 20 * (i / 5) + 4 * (i % 5), true);
+    EXPECT_EQ(Preview().pages, 3);
+    form.puzzle.Words[0] = PuzzleWord{};
+    StoreFixed(form.puzzle.Words[0].Word, "XX");
+    StoreFixed(form.puzzle.Words[0].Clue, "Kisses");
+    form.puzzle.Words[0].StartCell = 1;
+    form.puzzle.Words[0].Across = kTrue;
+    EXPECT_EQ(Preview().pages, 2);
+}
+
+// Printing from the window into a PDF file prints the pages shown, written as every file is.
+TEST_F(PrintPreview, PrintingFromTheWindowIntoAPdfFileWritesThePages) {
+    PlaceWithClue("CAT", "Small pet", 23, true);
+    PlaceWithClue("COW", "Farm animal", 23, false);
+    form.PuzzleName = "Sunday";
+    TempDir dir;
+    const std::string pdf = dir.File("preview.pdf");
+    WriteBytes(pdf, "old");
+    Preview([&](QPrintPreviewDialog& dialog) {
+        dialog.printer()->setOutputFileName(QString::fromStdString(pdf));
+        dialog.findChild<QPrintPreviewWidget*>()->print();
+    });
+    EXPECT_TRUE(dialogs.boxes.empty());
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("PUZZLE ..... Sunday")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("1 Small pet"));
+    EXPECT_TRUE(pages[0].contains("1 Farm animal"));
+    EXPECT_TRUE(pages[1].contains("1 CAT"));
+    EXPECT_TRUE(pages[1].contains("1 COW"));
+}
+
+// File, Print Preview: enabled with the puzzle commands; the setup window first, then the
+// preview of the two pages.
+TEST(MainWindowPreview, PrintPreviewShowsTheSetupWindowThenThePages) {
+    FakeDialogs dialogs;
+    MainWindow window(&dialogs);
+    window.Startup("/nonexistent-start-dir");
+    auto* preview = window.findChild<QAction*>("menFpreview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->isEnabled());
+    MainForm& form = window.form();
+    form.ClueText = "Pet";
+    form.MouseUpGrid(2 * 250 + 125, 125);  // square 3
+    form.PlaceWord("CAT");
+    window.ShowState();
+    EXPECT_TRUE(preview->isEnabled());
+
+    bool setupShown = false;
+    PreviewSeen seen;
+    QTimer::singleShot(0, [&] {
+        auto* setup = qobject_cast<PrintoutSetupWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(setup, nullptr);
+        setupShown = true;
+        WatchPreview(seen, {});
+        QTest::mouseClick(setup->findChild<QPushButton*>("btnscaleok"), Qt::LeftButton);
+    });
+    preview->trigger();
+    EXPECT_TRUE(setupShown);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.pages, 2);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+}  // namespace
+}  // namespace tg::test
