@@ -5,6 +5,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 #include "platform/qt/qt_documents.h"
 
@@ -45,6 +46,8 @@ void QtPrinter::ShowPreview(const PreviewPages& pages) {
     QPrintPreviewDialog dialog(printer.get(), parent_);
     dialog.setObjectName("printPreview");
     dialog.setWindowTitle("Print Preview");
+    // Large enough to read a whole page.
+    dialog.resize(dialog.screen()->availableSize() * 3 / 4);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
         // Printing into a PDF file from the window (its print button without a printer, or the
         // print dialog's file choice): the pages are drawn in memory, on the layout chosen in
