@@ -1,10 +1,7 @@
 #include "platform/qt/qt_documents.h"
 
-#include <QPainter>
 #include <QPrinter>
 #include <cmath>
-
-#include "platform/qt/qt_surface.h"
 
 namespace tg {
 namespace {
