@@ -18,23 +18,6 @@ namespace {
 
 constexpr std::int64_t kTestWork = 40'000;
 
-// Progress that counts its reports and cancels when told to.
-struct Reports : ProgressReports {
-    struct Report : ProgressReport {
-        Reports& owner;
-        explicit Report(Reports& o) : owner(o) {}
-        bool Advance(std::size_t, std::size_t) override {
-            ++owner.advances;
-            return !owner.cancel;
-        }
-    };
-    std::unique_ptr<ProgressReport> Start(const std::string&) override {
-        return std::make_unique<Report>(*this);
-    }
-    int advances = 0;
-    bool cancel = false;
-};
-
 class Building : public FormTest {
   protected:
     void AddListWord(const std::string& word, const std::string& clue) {
@@ -64,7 +47,7 @@ class Building : public FormTest {
     }
 
     TempDir dir;
-    Reports reports;
+    FakeProgress reports;
 };
 
 // All words of a list go into the grid as one step; the puzzle check finds every run a word;

@@ -3,12 +3,14 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/documents.h"
+#include "platform/progress.h"
 #include "platform/surface.h"
 
 namespace tg::test {
@@ -168,6 +170,28 @@ class FakeDocuments : public Documents {
         return picture;
     }
     std::string Bytes() override { return bytes; }
+};
+
+// Reports of progress that count their advances, remember their labels and cancel when told.
+class FakeProgress : public ProgressReports {
+  public:
+    std::unique_ptr<ProgressReport> Start(const std::string& label) override {
+        labels.push_back(label);
+        return std::make_unique<Report>(*this);
+    }
+    std::vector<std::string> labels;
+    int advances = 0;
+    bool cancel = false;
+
+  private:
+    struct Report : ProgressReport {
+        explicit Report(FakeProgress& owner) : owner(owner) {}
+        bool Advance(std::size_t, std::size_t) override {
+            ++owner.advances;
+            return !owner.cancel;
+        }
+        FakeProgress& owner;
+    };
 };
 
 }  // namespace tg::test

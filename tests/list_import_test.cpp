@@ -269,24 +269,6 @@ TEST(ImportList, ProgressIsReportedAndCanCancel) {
 // The window's answers, the progress, and a cancel at the progress's first report.
 class Importing : public FormTest {
   protected:
-    struct Reports : ProgressReports {
-        struct Report : ProgressReport {
-            Reports& owner;
-            explicit Report(Reports& o) : owner(o) {}
-            bool Advance(std::size_t, std::size_t) override {
-                ++owner.advances;
-                return !owner.cancel;
-            }
-        };
-        std::unique_ptr<ProgressReport> Start(const std::string& label) override {
-            labels.push_back(label);
-            return std::make_unique<Report>(*this);
-        }
-        std::vector<std::string> labels;
-        int advances = 0;
-        bool cancel = false;
-    };
-
     Importing() {
         services.askImport = [this](const ImportQuestion& q) {
             questions.push_back({q.fileName, std::string(q.text), q.guess, q.listHasWords});
@@ -316,7 +298,7 @@ class Importing : public FormTest {
         bool listHasWords;
     };
     TempDir dir;
-    Reports reports;
+    FakeProgress reports;
     ImportServices services{{}, reports};
     std::optional<ImportChoice> answer = ImportChoice{};
     std::vector<Question> questions;

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "files/file_names.h"
 #include "platform/dialogs.h"
 
 namespace tg {
@@ -23,23 +24,5 @@ class StreamDialogs : public Dialogs {
   private:
     std::ostream& err_;
 };
-
-// The file's name without its folder.
-inline std::string FileTitle(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Whether the text ends in end, letters compared without regard to case; end is in small
-// letters.
-inline bool EndsWithIgnoringCase(const std::string& text, std::string_view end) {
-    if (text.size() < end.size()) return false;
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        char c = text[text.size() - end.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != end[i]) return false;
-    }
-    return true;
-}
 
 }  // namespace tg

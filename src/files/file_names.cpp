@@ -30,6 +30,21 @@ FileChoice ForceChosenExtension(const FileChoice& chosen, const std::string& ext
 
 }  // namespace
 
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    if (text.size() < end.size()) return false;
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        char c = text[text.size() - end.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != end[i]) return false;
+    }
+    return true;
+}
+
+std::string FileTitle(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string CutAtNul(const std::string& text) {
     const auto nul = text.find('\0');
     return nul == std::string::npos ? std::string() : text.substr(0, nul);

@@ -2,11 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialogs.h"
 
 namespace tg {
+
+// Whether the text ends in end, letters compared without regard to case; end is given in small
+// letters (".tgl").
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end);
+
+// The file's name without its folder.
+std::string FileTitle(const std::string& path);
 
 // The text before its first NUL character; empty when the text holds no NUL.
 std::string CutAtNul(const std::string& text);

@@ -15,21 +15,6 @@
 namespace tg {
 namespace {
 
-std::string FileTitleOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-    if (text.size() < end.size()) return false;
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        char c = text[text.size() - end.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        if (c != end[i]) return false;
-    }
-    return true;
-}
-
 bool IsPuzzleName(std::string_view name) {
     return EndsWithIgnoringCase(name, ".tgp") || EndsWithIgnoringCase(name, ".pzl");
 }
@@ -203,7 +188,7 @@ void OpenNamedFile(MainForm& form, ImportServices& services, const std::string& 
         ShowReaderMessage(form.dialogs, kFileNotFound, path);
         return;
     }
-    const std::string title = FileTitleOf(path);
+    const std::string title = FileTitle(path);
     if (IsPuzzleName(title)) {
         if (!PuzzlePromptAllowsGoingOn(form)) return;
         form.PreviousPuzzlePath = form.PuzzlePath;

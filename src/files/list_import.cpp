@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/file_names.h"
 #include "files/word_folding.h"
 #include "platform/windows1252.h"
 
@@ -16,16 +17,6 @@ constexpr std::size_t kMaxStoredClue = 50;
 constexpr std::size_t kProgressStep = 8192;
 // Lines looked at to guess a format.
 constexpr std::size_t kSampleLines = 2000;
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-    if (text.size() < end.size()) return false;
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        char c = text[text.size() - end.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        if (c != end[i]) return false;
-    }
-    return true;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -89,24 +80,6 @@ bool SplitScored(std::string_view line, std::string_view& word, long long& score
     return true;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     std::string out;
     out.reserve(bytes.size());
@@ -142,14 +115,10 @@ void AppendStoredClue(std::string_view utf8, std::string& out) {
             c = static_cast<char>(b);
             ++i;
         } else {
-            // One character: its whole sequence, or the bytes of a broken one.
-            std::size_t length = 1;
-            while (i + length < utf8.size() && length < 4 &&
-                   (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
-                ++length;
-            const std::string one = Utf8ToWindows1252(utf8.substr(i, length));
-            c = one.size() == 1 ? one[0] : '?';
-            i += length;
+            const Utf8Char next = NextUtf8Char(utf8, i);
+            const int byte = next.valid ? UnicodeToWindows1252(next.c) : -1;
+            c = byte < 0 ? '?' : static_cast<char>(byte);
+            i += next.length;
         }
         if (c == '"') c = '\'';
         if (c == '\r' || c == '\n' || c == '\t') c = ' ';

@@ -1,5 +1,7 @@
 #include "files/word_folding.h"
 
+#include "platform/windows1252.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -122,32 +124,6 @@ bool IsMarkOrSymbol(char32_t c) {
            (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0xE0000 && c <= 0xE007F);
 }
 
-// The code point of the UTF-8 sequence at text[i], and its length; length 0 for a broken one.
-char32_t NextCodePoint(std::string_view text, std::size_t i, std::size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t n = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        n = 2;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        n = 3;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        n = 4;
-        c = lead & 0x07;
-    }
-    length = 0;
-    if (n == 0 || i + n > text.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    length = n;
-    return c;
-}
-
 }  // namespace
 
 FoldResult FoldWord(std::string_view utf8, std::string& out) {
@@ -182,10 +158,10 @@ FoldResult FoldWord(std::string_view utf8, std::string& out) {
             ++i;
             continue;
         }
-        std::size_t length = 0;
-        const char32_t c = NextCodePoint(utf8, i, length);
-        if (length == 0) return give(FoldResult::kForeignLetter);
-        i += length;
+        const Utf8Char next = NextUtf8Char(utf8, i);
+        if (!next.valid) return give(FoldResult::kForeignLetter);
+        const char32_t c = next.c;
+        i += next.length;
         const auto fold = std::lower_bound(std::begin(kFolds), std::end(kFolds), c,
                                            [](const Fold& f, char32_t v) { return f.code < v; });
         if (fold != std::end(kFolds) && fold->code == c) {

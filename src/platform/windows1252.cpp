@@ -13,6 +13,8 @@ constexpr char16_t kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -31,17 +33,7 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The UTF-8 sequence at text[i]: its character and its length in bytes. A broken sequence (a
-// byte that starts none, a sequence cut short, an overlong form, a surrogate) is not valid and
-// spans its lead byte and the continuation bytes that follow it, so that it counts as one
-// unknown character.
-struct Decoded {
-    char32_t c = 0;
-    std::size_t length = 1;
-    bool valid = false;
-};
-
-Decoded DecodeUtf8(std::string_view text, std::size_t i) {
+Utf8Char NextUtf8Char(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) return {lead, 1, true};
     std::size_t length = 0;
@@ -71,8 +63,6 @@ Decoded DecodeUtf8(std::string_view text, std::size_t i) {
     return {c, length, valid};
 }
 
-}  // namespace
-
 char32_t Windows1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
     return byte;
@@ -97,7 +87,7 @@ std::string Utf8ToWindows1252(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const Decoded d = DecodeUtf8(text, i);
+        const Utf8Char d = NextUtf8Char(text, i);
         const int byte = d.valid ? UnicodeToWindows1252(d.c) : -1;
         out += byte < 0 ? '?' : static_cast<char>(byte);
         i += d.length;
@@ -119,7 +109,7 @@ bool IsValidUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        const Decoded d = DecodeUtf8(text, i);
+        const Utf8Char d = NextUtf8Char(text, i);
         if (!d.valid) return false;
         i += d.length;
     }

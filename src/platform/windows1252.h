@@ -23,4 +23,18 @@ std::string Utf8ToWindows1252(std::string_view text);
 // Whether the text is valid UTF-8 throughout.
 bool IsValidUtf8(std::string_view text);
 
+// Appends the UTF-8 bytes of a character.
+void AppendUtf8(std::string& out, char32_t c);
+
+// The UTF-8 sequence at text[i]: its character and its length in bytes. A broken sequence (a
+// byte that starts none, a sequence cut short, an overlong form, a surrogate) is not valid and
+// spans its lead byte and the continuation bytes that follow it, so that it counts as one
+// unknown character.
+struct Utf8Char {
+    char32_t c = 0;
+    std::size_t length = 1;
+    bool valid = false;
+};
+Utf8Char NextUtf8Char(std::string_view text, std::size_t i);
+
 }  // namespace tg
