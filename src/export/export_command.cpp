@@ -7,18 +7,11 @@
 #include "export/puz_format.h"
 #include "files/file_errors.h"
 #include "files/file_names.h"
-#include "platform/file_io.h"
 #include "platform/windows1252.h"
 #include "print/printed_pages.h"
 
 namespace tg {
 namespace {
-
-bool WriteFileBytes(Dialogs& dialogs, const std::string& bytes, const std::string& path) {
-    const FileResult written = ReplaceFile(path, bytes);
-    if (!written) ShowWriteFailure(dialogs, path, written.reason);
-    return static_cast<bool>(written);
-}
 
 // Every format needs words: a puzzle without any is refused with the export's message.
 bool HasWordsToExport(MainForm& form) {
@@ -45,8 +38,8 @@ FileDialogRequest ExportDialogRequest(const std::string& startDir) {
 
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
                  const std::string& path) {
-    return WriteFileBytes(dialogs,
-                          format == ExportFormat::kPuz ? EncodePuz(grid) : EncodeIpuz(grid), path);
+    return WriteFileShowingFailure(
+        dialogs, path, format == ExportFormat::kPuz ? EncodePuz(grid) : EncodeIpuz(grid));
 }
 
 std::optional<ExportGrid> GridToExport(MainForm& form) {
@@ -70,7 +63,7 @@ bool WritePdfExport(MainForm& form, Documents& documents, Surface& measure,
         ShowWriteFailure(form.dialogs, path, failure.what());
         return false;
     }
-    return WriteFileBytes(form.dialogs, documents.Bytes(), path);
+    return WriteFileShowingFailure(form.dialogs, path, documents.Bytes());
 }
 
 std::string GridPictureBytes(const MainForm& form, Documents& documents, PictureFormat format,
@@ -93,7 +86,7 @@ bool WritePicture(MainForm& form, Documents& documents, PictureFormat format,
         ShowWriteFailure(form.dialogs, path, failure.what());
         return false;
     }
-    return WriteFileBytes(form.dialogs, bytes, path);
+    return WriteFileShowingFailure(form.dialogs, path, bytes);
 }
 
 void ExportPuzzleCommand(MainForm& form, ExportServices& services) {

@@ -94,6 +94,12 @@ void ShowWriteFailure(Dialogs& dialogs, const std::string& path, const std::stri
     dialogs.MessageBox(WriteFailureText(path, reason));
 }
 
+bool WriteFileShowingFailure(Dialogs& dialogs, const std::string& path, const std::string& bytes) {
+    const FileResult written = ReplaceFile(path, bytes);
+    if (!written) ShowWriteFailure(dialogs, path, written.reason);
+    return static_cast<bool>(written);
+}
+
 bool WriteFailureAsksRetry(Dialogs& dialogs, const std::string& path, const std::string& reason) {
     return dialogs.MessageBox(WriteFailureText(path, reason), kRetryCancel + kIconExclamation) ==
            kAnswerRetry;

@@ -24,6 +24,10 @@ void ShowReaderMessage(Dialogs& dialogs, int number, const std::string& path);
 
 // The message of a write that failed: the file, then the system's reason.
 void ShowWriteFailure(Dialogs& dialogs, const std::string& path, const std::string& reason);
+// Writes a user's file as every save writes it (ReplaceFile: a temporary file that replaces
+// the old one only when complete); a failure is shown with the file and the reason. True when
+// written.
+bool WriteFileShowingFailure(Dialogs& dialogs, const std::string& path, const std::string& bytes);
 // The same message with Retry and Cancel: true when the user chose Retry.
 bool WriteFailureAsksRetry(Dialogs& dialogs, const std::string& path, const std::string& reason);
 void ShowCreateFailure(Dialogs& dialogs, const std::string& path, const std::string& reason);

@@ -179,8 +179,7 @@ void ExportWordListCommand(MainForm& form) {
     }
     const std::string bytes =
         chosen->filter == 1 ? FormatTabSeparatedList(words, clues) : FormatCsvList(words, clues);
-    if (const FileResult written = ReplaceFile(chosen->path, bytes); !written)
-        ShowWriteFailure(form.dialogs, chosen->path, written.reason);
+    WriteFileShowingFailure(form.dialogs, chosen->path, bytes);
 }
 
 void OpenNamedFile(MainForm& form, ImportServices& services, const std::string& path) {

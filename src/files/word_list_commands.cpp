@@ -44,9 +44,7 @@ ReadOutcome ReadWordList(MainForm& form) {
 }
 
 bool WriteWordList(MainForm& form, const std::string& path) {
-    const FileResult written = ReplaceFile(path, FormatWordList(form.List1, form.ListClues));
-    if (!written) ShowWriteFailure(form.dialogs, path, written.reason);
-    return static_cast<bool>(written);
+    return WriteFileShowingFailure(form.dialogs, path, FormatWordList(form.List1, form.ListClues));
 }
 
 void OpenWordFile(MainForm& form) {

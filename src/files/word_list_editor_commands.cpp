@@ -39,12 +39,9 @@ void OpenWordListEditor(WordListEditor& editor) {
 void ExitWordListEditor(WordListEditor& editor) {
     MainForm& form = editor.form;
     if (form.WordListChanged && !form.WordListPath.empty() && editor.HoldsUnwrittenChanges()) {
-        const FileResult written =
-            ReplaceFile(form.WordListPath, FormatEditorWordList(editor.List1, editor.List2));
-        if (!written) {
-            ShowWriteFailure(form.dialogs, form.WordListPath, written.reason);
+        if (!WriteFileShowingFailure(form.dialogs, form.WordListPath,
+                                     FormatEditorWordList(editor.List1, editor.List2)))
             return;
-        }
         editor.MarkWritten();
     }
     editor.Visible = false;

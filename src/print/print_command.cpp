@@ -4,7 +4,6 @@
 
 #include "files/file_errors.h"
 #include "model/puzzle_check.h"
-#include "platform/file_io.h"
 #include "print/printed_pages.h"
 
 namespace tg {
@@ -51,12 +50,6 @@ void PrintoutSetupCommand(MainForm& form, const std::function<void()>& showPrint
     if (Trim(form.DesignerName) != Trim(before)) form.PuzzleChanged = true;
 }
 
-bool WritePdfFile(Dialogs& dialogs, const std::string& path, const std::string& bytes) {
-    const FileResult written = ReplaceFile(path, bytes);
-    if (!written) ShowWriteFailure(dialogs, path, written.reason);
-    return static_cast<bool>(written);
-}
-
 void PrintCommand(MainForm& form, PrintServices& services) {
     if (!SetUpAndCheck(form, services)) return;
     if (services.printer.HasDefaultPrinter()) {
@@ -66,18 +59,19 @@ void PrintCommand(MainForm& form, PrintServices& services) {
     const auto chosen = form.dialogs.ChooseFile(PrintToPdfRequest(form.StartDir));
     if (!chosen) return;
     if (DrawPages(form, services, [&]() -> Surface& { return services.documents.StartPdf(); }))
-        WritePdfFile(form.dialogs, chosen->path, services.documents.Bytes());
+        WriteFileShowingFailure(form.dialogs, chosen->path, services.documents.Bytes());
 }
 
 void PrintPreviewCommand(MainForm& form, PrintServices& services) {
     if (!SetUpAndCheck(form, services)) return;
-    services.printer.ShowPreview(
-        {.draw =
-             [&](const std::function<Surface&()>& start) {
-                 return DrawPages(form, services, start);
-             },
-         .writePdf = [&](const std::string& path,
-                         const std::string& bytes) { WritePdfFile(form.dialogs, path, bytes); }});
+    services.printer.ShowPreview({.draw =
+                                      [&](const std::function<Surface&()>& start) {
+                                          return DrawPages(form, services, start);
+                                      },
+                                  .writePdf =
+                                      [&](const std::string& path, const std::string& bytes) {
+                                          WriteFileShowingFailure(form.dialogs, path, bytes);
+                                      }});
 }
 
 }  // namespace tg

@@ -29,10 +29,6 @@ struct PrintServices {
 // puzzle changed.
 void PrintoutSetupCommand(MainForm& form, const std::function<void()>& showPrintoutSetup);
 
-// Writes a PDF file of printed pages through a temporary file that replaces the old file only
-// when complete; a failure is shown as a failed save is. True when written.
-bool WritePdfFile(Dialogs& dialogs, const std::string& path, const std::string& bytes);
-
 // File, "Print...": the setup window (Cancel ends the command), the puzzle check (Cancel ends
 // it), a PDF file name when there is no printer (cancelling ends it), then the pages with the
 // hourglass shown; the PDF file is written as every file is. Any failure of the printer
