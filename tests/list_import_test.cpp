@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <deque>
@@ -384,8 +385,14 @@ TEST_F(Importing, ATessagramListIsOpenedAndUnreadableFilesAreReported) {
     EXPECT_EQ(MainPairs(), (Pairs{{"cat", "Pet"}}));
     EXPECT_EQ(form.WordListPath, dir.File("pets.TGL"));
     ImportWordListFile(form, services, dir.File("missing.txt"), "missing.txt");
+    // A file that is no regular file is refused unread, with the message of a damaged one.
+    ASSERT_EQ(::mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
+    ImportWordListFile(form, services, dir.File("pipe.txt"), "pipe.txt");
     EXPECT_EQ(dialogs.Texts(),
-              std::vector<std::string>{dir.File("missing.txt") + "\rFile not found."});
+              (std::vector<std::string>{dir.File("missing.txt") + "\rFile not found.",
+                                        dir.File("pipe.txt") +
+                                            "\rAn error occured while reading from this file.\r"
+                                            "The file may have been corrupted at some time."}));
     EXPECT_TRUE(questions.empty());
 }
 

@@ -4,10 +4,8 @@
 
 #include "cli/stream_dialogs.h"
 #include "files/build_commands.h"
-#include "files/file_errors.h"
 #include "files/import_commands.h"
 #include "files/puzzle_commands.h"
-#include "files/word_list_file.h"
 #include "platform/file_io.h"
 #include "platform/null_surface.h"
 #include "platform/windows1252.h"
@@ -43,14 +41,10 @@ int BuildFromCommandLine(const std::string& outPath, const std::string& listPath
     BuildRequest request;
     request.seed = seed;
     if (!wordsPath.empty()) {
-        std::string bytes;
-        if (const FileResult read = ReadWholeFile(wordsPath, bytes, kMaxWordListBytes); !read) {
-            ShowReaderMessage(dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
-                              wordsPath);
-            return 1;
-        }
+        std::string text;
+        if (!ReadListText(dialogs, wordsPath, text)) return 1;
         request.allWords = false;
-        request.namedWords = Utf8ToWindows1252(DecodeListText(std::move(bytes)));
+        request.namedWords = Utf8ToWindows1252(text);
     }
     NoProgress progress;
     const BuildReport report = BuildPuzzleCommand(form, request, progress);

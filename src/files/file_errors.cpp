@@ -94,6 +94,14 @@ void ShowWriteFailure(Dialogs& dialogs, const std::string& path, const std::stri
     dialogs.MessageBox(WriteFailureText(path, reason));
 }
 
+bool ReadFileShowingFailure(Dialogs& dialogs, const std::string& path, std::string& bytes,
+                            std::size_t maxBytes) {
+    const FileResult read = ReadWholeFile(path, bytes, maxBytes);
+    if (!read)
+        ShowReaderMessage(dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number, path);
+    return static_cast<bool>(read);
+}
+
 bool WriteFileShowingFailure(Dialogs& dialogs, const std::string& path, const std::string& bytes) {
     const FileResult written = ReplaceFile(path, bytes);
     if (!written) ShowWriteFailure(dialogs, path, written.reason);

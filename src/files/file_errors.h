@@ -24,6 +24,10 @@ void ShowReaderMessage(Dialogs& dialogs, int number, const std::string& path);
 
 // The message of a write that failed: the file, then the system's reason.
 void ShowWriteFailure(Dialogs& dialogs, const std::string& path, const std::string& reason);
+// Reads a whole file of at most maxBytes; a failure shows the reader's message for the file, a
+// file refused unread (no regular file, or too big) that of a damaged file. True when read.
+bool ReadFileShowingFailure(Dialogs& dialogs, const std::string& path, std::string& bytes,
+                            std::size_t maxBytes);
 // Writes a user's file as every save writes it (ReplaceFile: a temporary file that replaces
 // the old one only when complete); a failure is shown with the file and the reason. True when
 // written.

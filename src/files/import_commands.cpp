@@ -69,19 +69,6 @@ void AddToList(MainForm& form, const ImportedList& imported) {
     form.WordListAdded();
 }
 
-// The text of a list file as UTF-8; false after the reader's message when it cannot be read.
-bool ReadListText(MainForm& form, const std::string& path, std::string& text) {
-    std::string bytes;
-    if (const FileResult read = ReadWholeFile(path, bytes, kMaxWordListBytes); !read) {
-        // A file refused unread gets the message of a damaged file, as Open Word File gives it.
-        ShowReaderMessage(form.dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
-                          path);
-        return false;
-    }
-    text = DecodeListText(std::move(bytes));
-    return true;
-}
-
 }  // namespace
 
 FileDialogRequest ImportDialogRequest(const std::string& startDir) {
@@ -112,6 +99,13 @@ std::string ImportedMessage(std::size_t imported, std::size_t leftOut) {
            " left out).";
 }
 
+bool ReadListText(Dialogs& dialogs, const std::string& path, std::string& text) {
+    std::string bytes;
+    if (!ReadFileShowingFailure(dialogs, path, bytes, kMaxWordListBytes)) return false;
+    text = DecodeListText(std::move(bytes));
+    return true;
+}
+
 std::optional<ImportCount> ImportFileAsNewList(MainForm& form, const std::string& path,
                                                const std::string& fileName, int minimumScore) {
     if (IsTessagramListName(fileName)) {
@@ -120,7 +114,7 @@ std::optional<ImportCount> ImportFileAsNewList(MainForm& form, const std::string
         return ImportCount{static_cast<std::size_t>(form.List1.Count()), 0};
     }
     std::string text;
-    if (!ReadListText(form, path, text)) return std::nullopt;
+    if (!ReadListText(form.dialogs, path, text)) return std::nullopt;
     auto imported = ImportList(text, GuessListFormat(fileName, text), minimumScore);
     const ImportCount count{imported->words.size(), imported->leftOut};
     ReplaceList(form, std::move(*imported));
@@ -140,7 +134,7 @@ void ImportWordListFile(MainForm& form, ImportServices& services, const std::str
         return;
     }
     std::string text;
-    if (!ReadListText(form, path, text)) return;
+    if (!ReadListText(form.dialogs, path, text)) return;
     const ImportQuestion question{fileName, text, GuessListFormat(fileName, text),
                                   form.List1.Count() > 0};
     const auto choice = services.askImport(question);

@@ -58,6 +58,10 @@ void ImportWordListCommand(MainForm& form, ImportServices& services);
 void ImportWordListFile(MainForm& form, ImportServices& services, const std::string& path,
                         const std::string& fileName);
 
+// The text of a list file as UTF-8 (see DecodeListText); false after the reader's message
+// when it cannot be read or is over the word list cap.
+bool ReadListText(Dialogs& dialogs, const std::string& path, std::string& text);
+
 struct ImportCount {
     std::size_t imported = 0;
     std::size_t leftOut = 0;

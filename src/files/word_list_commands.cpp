@@ -15,12 +15,8 @@ namespace tg {
 ReadOutcome ReadWordList(MainForm& form) {
     // The file's text is read once and kept: the words and the clues point into it.
     auto text = std::make_shared<std::string>();
-    if (const FileResult read = ReadWholeFile(form.WordListPath, *text, kMaxWordListBytes); !read) {
-        // A file refused unread gets the message of a damaged file.
-        ShowReaderMessage(form.dialogs, read.number == kRefusedFile ? kInputPastEnd : read.number,
-                          form.WordListPath);
+    if (!ReadFileShowingFailure(form.dialogs, form.WordListPath, *text, kMaxWordListBytes))
         return ReadOutcome::kNotRead;
-    }
     ParsedWordList parsed;
     try {
         parsed = ParseWordList(*text);
