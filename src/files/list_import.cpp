@@ -461,12 +461,6 @@ std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format,
     return gatherer.Finish();
 }
 
-std::string StoredClue(std::string_view utf8) {
-    std::string clue;
-    AppendStoredClue(utf8, clue);
-    return clue;
-}
-
 namespace {
 
 void AppendCsvField(std::string& out, std::string_view text) {
@@ -490,30 +484,32 @@ void AppendTabField(std::string& out, std::string_view text) {
         out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
 }
 
-}  // namespace
-
-std::string FormatCsvList(const std::vector<std::string_view>& words,
-                          const std::vector<std::string_view>& clues) {
-    std::string out = "word,clue\r\n";
+// The header, then a line for each pair: word, separator, clue.
+std::string FormatList(std::string_view header, char separator,
+                       void (*appendField)(std::string&, std::string_view),
+                       const std::vector<std::string_view>& words,
+                       const std::vector<std::string_view>& clues) {
+    std::string out(header);
+    out += "\r\n";
     for (std::size_t i = 0; i < words.size(); ++i) {
-        AppendCsvField(out, words[i]);
-        out += ',';
-        AppendCsvField(out, clues[i]);
+        appendField(out, words[i]);
+        out += separator;
+        appendField(out, clues[i]);
         out += "\r\n";
     }
     return out;
 }
 
+}  // namespace
+
+std::string FormatCsvList(const std::vector<std::string_view>& words,
+                          const std::vector<std::string_view>& clues) {
+    return FormatList("word,clue", ',', AppendCsvField, words, clues);
+}
+
 std::string FormatTabSeparatedList(const std::vector<std::string_view>& words,
                                    const std::vector<std::string_view>& clues) {
-    std::string out = "word\tclue\r\n";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        AppendTabField(out, words[i]);
-        out += '\t';
-        AppendTabField(out, clues[i]);
-        out += "\r\n";
-    }
-    return out;
+    return FormatList("word\tclue", '\t', AppendTabField, words, clues);
 }
 
 }  // namespace tg

@@ -55,9 +55,6 @@ std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format,
                                        const ImportProgress& progress = {},
                                        std::size_t maxPairs = static_cast<std::size_t>(-1));
 
-// A clue of UTF-8 text as a list stores it.
-std::string StoredClue(std::string_view utf8);
-
 // The list as CSV (a word,clue header, fields quoted where they hold a comma, a quote, a line
 // break or blanks at an end, quotes doubled, CR LF) and as tab-separated text (a word TAB clue
 // header; a TAB or line break of a clue written as a blank), in UTF-8. word i has clue i.
