@@ -149,11 +149,11 @@ TEST_F(Building, NamedWordsComeFromTheList) {
     EXPECT_EQ(report.offered, 5);
     EXPECT_EQ(report.placed, 3);
     EXPECT_EQ(report.leftOut,
-              (std::vector<std::string>{
-                  "lamb has small letters, which the grid shows as capitals: the puzzle check "
-                  "would not know the word.",
-                  "moose is not in the word list."}));
-    EXPECT_EQ(report.leftOutWords, (std::vector<std::string>{"lamb", "moose"}));
+              (std::vector<BuildLeftOut>{
+                  {"lamb",
+                   " has small letters, which the grid shows as capitals: the puzzle check "
+                   "would not know the word."},
+                  {"moose", " is not in the word list."}}));
     std::vector<std::string> placed = PlacedWords();
     std::sort(placed.begin(), placed.end());
     EXPECT_EQ(placed, (std::vector<std::string>{"HAT", "HORSE", "ROT"}));

@@ -53,7 +53,7 @@ int BuildFromCommandLine(const std::string& outPath, const std::string& listPath
     SavePuzzle(form);
     if (!form.PuzzleSaved) return 1;
     out << PlacedMessage(report) << "\n";
-    for (const std::string& word : report.leftOutWords) out << word << "\n";
+    for (const BuildLeftOut& left : report.leftOut) out << left.word << "\n";
     return 0;
 }
 

@@ -69,8 +69,10 @@ BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
     // The build is worked out on the puzzle as it will stand, before anything changes, so that a
     // cancelled build leaves the grid as it was.
     Puzzle start = form.puzzle;
-    if (!request.keepWords) start.WordCount = 0;
-    for (int n = 1; n <= kSquares && !request.keepWords; ++n) start.Cells[n].Letter = ' ';
+    if (!request.keepWords) {
+        start.WordCount = 0;
+        for (int n = 1; n <= kSquares; ++n) start.Cells[n].Letter = ' ';
+    }
     BuildResult result;
     {
         const auto reporter = progress.Start(kBuildTitle);
@@ -89,15 +91,11 @@ BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
     report.placed = static_cast<int>(words.size());
     report.offered =
         static_cast<int>(result.placements.size() + result.leftOut.size() + notInList.size());
-    for (const LeftOutWord& left : result.leftOut) {
-        report.leftOutWords.push_back(Windows1252ToUtf8(left.word));
-        report.leftOut.push_back(Windows1252ToUtf8(left.word) +
-                                 std::string(LeftOutText(left.reason)));
-    }
-    for (const std::string& named : notInList) {
-        report.leftOutWords.push_back(Windows1252ToUtf8(named));
-        report.leftOut.push_back(Windows1252ToUtf8(named) + " is not in the word list.");
-    }
+    for (const LeftOutWord& left : result.leftOut)
+        report.leftOut.push_back(
+            {Windows1252ToUtf8(left.word), std::string(LeftOutText(left.reason))});
+    for (const std::string& named : notInList)
+        report.leftOut.push_back({Windows1252ToUtf8(named), " is not in the word list."});
     if (words.empty() && request.keepWords) return report;
     report.built = PlaceBuild(form, !request.keepWords, std::move(words));
     return report;

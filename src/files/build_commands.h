@@ -26,14 +26,20 @@ struct BuildRequest {
     bool askBeforeEmptying = true;
 };
 
+// A word a build left out (UTF-8, as given) and why, as the sentence that follows the word:
+// " is in the puzzle already.".
+struct BuildLeftOut {
+    std::string word;
+    std::string reason;
+    bool operator==(const BuildLeftOut&) const = default;
+};
+
 // What a build did.
 struct BuildReport {
     bool built = false;  // the grid took the build as one step of the undo history
     int placed = 0;
     int offered = 0;  // the distinct words asked for
-    // Each word left out, with the reason, one a line: "CAT is in the puzzle already."
-    std::vector<std::string> leftOut;
-    std::vector<std::string> leftOutWords;  // the same words alone, as given (UTF-8)
+    std::vector<BuildLeftOut> leftOut;
 };
 
 // "Placed K of N words."

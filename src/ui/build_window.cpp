@@ -116,7 +116,8 @@ void BuildWindow::ShowReport(const BuildReport& report) {
     }
     result_->setText(QString::fromStdString(PlacedMessage(report)));
     QStringList lines;
-    for (const std::string& line : report.leftOut) lines << QString::fromUtf8(line);
+    for (const BuildLeftOut& left : report.leftOut)
+        lines << QString::fromUtf8(left.word + left.reason);
     leftOut_->setPlainText(lines.join('\n'));
     leftOut_->setVisible(!lines.isEmpty());
 }
