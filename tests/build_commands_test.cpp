@@ -137,6 +137,15 @@ TEST_F(Building, ACancelledOrEmptyBuildChangesNothing) {
     EXPECT_EQ(form.puzzle.WordCount, kRows);
 }
 
+// All the words of a list are offered up to 500 words; no words, or more, are chosen by name.
+TEST_F(Building, AllWordsAreOfferedForListsOfUpTo500Words) {
+    EXPECT_FALSE(AllWordsOffered(form));
+    for (int i = 0; i < 500; ++i) AddListWord("W" + std::to_string(i), "");
+    EXPECT_TRUE(AllWordsOffered(form));
+    AddListWord("ONEMORE", "");
+    EXPECT_FALSE(AllWordsOffered(form));
+}
+
 // Named words are looked up in the list without regard to case and placed as the list holds
 // them, with its clue; those the list does not hold are named and left out; small letters,
 // which the puzzle check would not find in the grid, are left out with their reason.

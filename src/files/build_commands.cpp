@@ -17,6 +17,10 @@ std::string_view ClueOf(const MainForm& form, int i) {
 
 }  // namespace
 
+bool AllWordsOffered(const MainForm& form) {
+    return form.List1.Count() > 0 && form.List1.Count() <= kMaxListForAllWords;
+}
+
 std::string PlacedMessage(const BuildReport& report) {
     return "Placed " + std::to_string(report.placed) + " of " + std::to_string(report.offered) +
            " words.";

@@ -42,6 +42,10 @@ struct BuildReport {
     std::vector<BuildLeftOut> leftOut;
 };
 
+// Whether a build may take all the words of the list: a list that holds some, and at most
+// kMaxListForAllWords; a bigger one is built from the words the user names.
+bool AllWordsOffered(const MainForm& form);
+
 // "Placed K of N words."
 std::string PlacedMessage(const BuildReport& report);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/surface.h"
@@ -7,6 +9,11 @@
 namespace tg {
 
 enum class PictureFormat { kPng, kSvg };
+
+// The pixels a picture's side of this many twips has at dotsPerInch: at least one.
+inline int PicturePixels(double twips, int dotsPerInch) {
+    return std::max(1, static_cast<int>(std::lround(twips * dotsPerInch / 1440.0)));
+}
 
 // PDF documents and pictures drawn in memory, for files that the program then writes itself
 // (through ReplaceFile, so that a failed write leaves the old file).

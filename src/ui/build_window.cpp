@@ -28,8 +28,7 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     const int count = form.List1.Count();
     all_ = new QRadioButton(QString("&All words of the list (%1)").arg(count), which);
     all_->setObjectName("optall");
-    // A big list is too much to arrange at once: its words are chosen by name.
-    all_->setEnabled(count > 0 && count <= kMaxListForAllWords);
+    all_->setEnabled(AllWordsOffered(form));
     named_ = new QRadioButton("&These words of the list, one a line:", which);
     named_->setObjectName("optnamed");
     words_ = new QPlainTextEdit(which);

@@ -27,11 +27,6 @@ constexpr double kCentimetresPerInch = 2.54;
 constexpr int kPreviewWidth = 280;
 constexpr int kPreviewHeight = 210;
 
-// The picture's side in pixels at the dots per inch, as the picture is made.
-long Pixels(double twips, int dotsPerInch) {
-    return std::max(1L, std::lround(twips * dotsPerInch / kTwipsPerInch));
-}
-
 // A length on paper in the unit of the user's locale.
 QString PaperLength(double twips) {
     const double inches = twips / kTwipsPerInch;
@@ -126,8 +121,8 @@ void PictureOptionsWindow::ShowChoice() {
                               .arg(PaperLength(size.width), PaperLength(size.height), PaperUnit());
     if (request_.format == PictureFormat::kPng) {
         size_->setText(QString("%1 \u00d7 %2 pixels, %3")
-                           .arg(Pixels(size.width, options.dotsPerInch))
-                           .arg(Pixels(size.height, options.dotsPerInch))
+                           .arg(PicturePixels(size.width, options.dotsPerInch))
+                           .arg(PicturePixels(size.height, options.dotsPerInch))
                            .arg(paper));
     } else {
         size_->setText(paper);

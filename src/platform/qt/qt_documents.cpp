@@ -7,7 +7,6 @@ namespace tg {
 namespace {
 
 constexpr double kPdfMarginInches = 0.5;
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kInchesPerMetre = 1 / 0.0254;
 
 }  // namespace
@@ -56,10 +55,8 @@ Surface& QtDocuments::StartPdf() {
 Surface& QtDocuments::StartPicture(PictureFormat format, double widthTwips, double heightTwips,
                                    int dotsPerInch, bool transparent) {
     Reset();
-    const auto pixels = [dotsPerInch](double twips) {
-        return std::max(1, static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch)));
-    };
-    const QSize size(pixels(widthTwips), pixels(heightTwips));
+    const QSize size(PicturePixels(widthTwips, dotsPerInch),
+                     PicturePixels(heightTwips, dotsPerInch));
     if (format == PictureFormat::kPng) {
         image_ = std::make_unique<QImage>(size, QImage::Format_ARGB32);
         // A picture too large for memory has no pixels.
