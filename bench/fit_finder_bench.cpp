@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench_list.h"
+#include "commands/word_list_commands.h"
 #include "fakes.h"
-#include "files/word_list_commands.h"
 #include "model/fit_finder.h"
 #include "platform/file_io.h"
 #include "platform/null_surface.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench_list.h"
+#include "commands/import_commands.h"
+#include "commands/word_list_commands.h"
 #include "fakes.h"
-#include "files/import_commands.h"
-#include "files/word_list_commands.h"
 #include "platform/file_io.h"
 #include "platform/null_surface.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench_list.h"
+#include "commands/session.h"
+#include "commands/word_list_commands.h"
 #include "fakes.h"
-#include "files/session.h"
-#include "files/word_list_commands.h"
 #include "platform/file_io.h"
 #include "platform/null_surface.h"
 #include "ui/list_model.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "bench_list.h"
+#include "commands/session.h"
+#include "commands/word_list_commands.h"
+#include "commands/word_list_editor_commands.h"
 #include "fakes.h"
-#include "files/session.h"
-#include "files/word_list_commands.h"
-#include "files/word_list_editor_commands.h"
 #include "model/word_list_editor.h"
 #include "model/word_search.h"
 #include "platform/file_io.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/build_commands.h"
+#include "commands/puzzle_commands.h"
 #include "fakes.h"
-#include "files/build_commands.h"
-#include "files/puzzle_commands.h"
 #include "form_fixture.h"
 #include "model/puzzle_check.h"
 #include "model/undo_commands.h"

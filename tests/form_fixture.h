@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/session.h"
 #include "fakes.h"
-#include "files/session.h"
 #include "model/main_form.h"
 
 namespace tg::test {

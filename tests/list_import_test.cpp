@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "commands/import_commands.h"
+#include "commands/word_list_commands.h"
+#include "commands/word_list_editor_commands.h"
 #include "fakes.h"
-#include "files/import_commands.h"
 #include "files/list_import.h"
 #include "files/word_folding.h"
-#include "files/word_list_commands.h"
-#include "files/word_list_editor_commands.h"
 #include "form_fixture.h"
 #include "model/word_list_editor.h"
 #include "temp_dir.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/session.h"
 #include "export/export_grid.h"
 #include "fakes.h"
-#include "files/session.h"
 #include "model/main_form.h"
 #include "model/puzzle_builder.h"
 #include "model/puzzle_check.h"

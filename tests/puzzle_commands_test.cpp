@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "files/puzzle_commands.h"
+#include "commands/puzzle_commands.h"
 #include "files/puzzle_file.h"
 #include "form_fixture.h"
 #include "platform/file_io.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/puzzle_commands.h"
+#include "commands/session.h"
+#include "commands/word_list_commands.h"
+#include "commands/word_list_editor_commands.h"
 #include "export/export_command.h"
 #include "fakes.h"
-#include "files/puzzle_commands.h"
-#include "files/session.h"
-#include "files/word_list_commands.h"
-#include "files/word_list_editor_commands.h"
 #include "model/word_list_editor.h"
 #include "platform/qt/qt_documents.h"
 #include "platform/qt/qt_printer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "files/puzzle_commands.h"
-#include "files/session.h"
+#include "commands/puzzle_commands.h"
+#include "commands/session.h"
 #include "form_fixture.h"
 #include "temp_dir.h"
 

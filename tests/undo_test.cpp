@@ -1,6 +1,6 @@
 #include <string>
 
-#include "files/puzzle_commands.h"
+#include "commands/puzzle_commands.h"
 #include "form_fixture.h"
 #include "model/undo_commands.h"
 #include "temp_dir.h"

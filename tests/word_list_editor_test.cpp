@@ -3,9 +3,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include "commands/word_list_commands.h"
+#include "commands/word_list_editor_commands.h"
 #include "fakes.h"
-#include "files/word_list_commands.h"
-#include "files/word_list_editor_commands.h"
 #include "form_fixture.h"
 #include "model/word_list_editor.h"
 #include "temp_dir.h"

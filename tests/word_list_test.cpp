@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "commands/word_list_commands.h"
 #include "fakes.h"
-#include "files/word_list_commands.h"
 #include "files/word_list_file.h"
 #include "form_fixture.h"
 #include "platform/file_io.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "cli/stream_dialogs.h"
-#include "files/build_commands.h"
-#include "files/import_commands.h"
-#include "files/puzzle_commands.h"
+#include "commands/build_commands.h"
+#include "commands/import_commands.h"
+#include "commands/puzzle_commands.h"
 #include "platform/file_io.h"
 #include "platform/null_surface.h"
 #include "platform/windows1252.h"

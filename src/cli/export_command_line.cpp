@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "cli/stream_dialogs.h"
-#include "files/puzzle_commands.h"
-#include "files/session.h"
+#include "commands/puzzle_commands.h"
+#include "commands/session.h"
 #include "platform/file_io.h"
 #include "platform/null_surface.h"
 #include "platform/qt/qt_documents.h"

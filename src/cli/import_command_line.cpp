@@ -1,8 +1,8 @@
 #include "cli/import_command_line.h"
 
 #include "cli/stream_dialogs.h"
-#include "files/import_commands.h"
-#include "files/word_list_commands.h"
+#include "commands/import_commands.h"
+#include "commands/word_list_commands.h"
 #include "platform/null_surface.h"
 
 namespace tg {

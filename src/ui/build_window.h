@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "files/build_commands.h"
+#include "commands/build_commands.h"
 
 class QCheckBox;
 class QLabel;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "files/import_commands.h"
+#include "commands/import_commands.h"
 
 class QComboBox;
 class QLabel;

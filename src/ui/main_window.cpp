@@ -15,10 +15,10 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "commands/puzzle_commands.h"
+#include "commands/session.h"
+#include "commands/word_list_commands.h"
 #include "export/export_command.h"
-#include "files/puzzle_commands.h"
-#include "files/session.h"
-#include "files/word_list_commands.h"
 #include "model/fit_finder.h"
 #include "model/undo_commands.h"
 #include "platform/qt/fonts.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/import_commands.h"
 #include "export/export_command.h"
-#include "files/import_commands.h"
 #include "model/main_form.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_documents.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "files/word_list_editor_commands.h"
+#include "commands/word_list_editor_commands.h"
 #include "platform/qt/keys.h"
 #include "ui/controls.h"
 

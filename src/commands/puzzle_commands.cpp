@@ -1,4 +1,4 @@
-#include "files/puzzle_commands.h"
+#include "commands/puzzle_commands.h"
 
 #include "files/file_errors.h"
 #include "files/file_names.h"

@@ -1,8 +1,8 @@
-#include "files/build_commands.h"
+#include "commands/build_commands.h"
 
 #include <map>
 
-#include "files/puzzle_commands.h"
+#include "commands/puzzle_commands.h"
 #include "model/sorted_list.h"
 #include "model/undo_commands.h"
 #include "platform/windows1252.h"

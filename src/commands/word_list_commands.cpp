@@ -1,12 +1,12 @@
-#include "files/word_list_commands.h"
+#include "commands/word_list_commands.h"
 
 #include <exception>
 #include <memory>
 #include <utility>
 
+#include "commands/puzzle_commands.h"
 #include "files/file_errors.h"
 #include "files/file_names.h"
-#include "files/puzzle_commands.h"
 #include "files/word_list_file.h"
 #include "platform/file_io.h"
 

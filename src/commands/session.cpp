@@ -1,8 +1,8 @@
-#include "files/session.h"
+#include "commands/session.h"
 
-#include "files/puzzle_commands.h"
+#include "commands/puzzle_commands.h"
+#include "commands/word_list_commands.h"
 #include "files/settings_file.h"
-#include "files/word_list_commands.h"
 #include "model/grid.h"
 
 namespace tg {

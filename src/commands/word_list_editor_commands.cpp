@@ -1,4 +1,4 @@
-#include "files/word_list_editor_commands.h"
+#include "commands/word_list_editor_commands.h"
 
 #include <exception>
 #include <memory>

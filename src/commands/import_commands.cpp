@@ -1,14 +1,14 @@
-#include "files/import_commands.h"
+#include "commands/import_commands.h"
 
 #include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "commands/puzzle_commands.h"
+#include "commands/word_list_commands.h"
 #include "files/file_errors.h"
 #include "files/file_names.h"
-#include "files/puzzle_commands.h"
-#include "files/word_list_commands.h"
 #include "files/word_list_file.h"
 #include "platform/file_io.h"
 
