@@ -22,6 +22,9 @@ packages=(
     wamerican
     # bench/window_start.sh times the window's start on a virtual X server
     xvfb xdotool
+    # the Debian package: cpack works out its dependencies with dpkg-shlibdeps and file, and
+    # the package test checks it with lintian
+    dpkg-dev file lintian
 )
 
 missing=()
