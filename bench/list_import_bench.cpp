@@ -71,8 +71,10 @@ void BM_ImportScoredList(benchmark::State& state) {
     tg::test::FakeDialogs dialogs;
     tg::NullSurface surface;
     tg::MainForm form(dialogs, surface);
+    tg::ListReading reading;
+    reading.minimumScore = 0;
     for (auto _ : state) {
-        const auto count = tg::ImportFileAsNewList(form, Files().scored, "scored.txt", 0);
+        const auto count = tg::ImportFileAsNewList(form, Files().scored, "scored.txt", reading);
         benchmark::DoNotOptimize(count);
     }
     if (form.List1.Count() != static_cast<int>(kLines) || !dialogs.boxes.empty())
