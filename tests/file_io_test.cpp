@@ -50,6 +50,7 @@ TEST(FileIo, FilesThatAreNoFilesOrTooBigAreRefusedUnread) {
             << path;
         EXPECT_TRUE(bytes.empty()) << path;
     }
+    std::string bytes;
     EXPECT_EQ(ReadWholeFile(dir.path(), bytes, 1 << 20).reason, "is a folder");
     // The limit is named in the largest unit that divides it.
     WriteBytes(dir.File("big"), "");
@@ -61,7 +62,6 @@ TEST(FileIo, FilesThatAreNoFilesOrTooBigAreRefusedUnread) {
     EXPECT_EQ(ProbeReadableFile(dir.File("fifo")).reason, "is not a regular file");
     EXPECT_EQ(ProbeReadableFile(dir.File("gone")).number, kFileNotFound);
     EXPECT_TRUE(ProbeReadableFile(dir.File("ten")));
-    std::string bytes;
     ASSERT_TRUE(ReadWholeFile(dir.File("ten"), bytes, 10));
     EXPECT_EQ(bytes, "1234567890");
 }
