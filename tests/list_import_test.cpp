@@ -614,8 +614,10 @@ TEST_F(Importing, ATessagramListIsOpenedAndFilesThatCannotBeImportedSayWhy) {
     std::filesystem::create_directory(dir.File("folder.txt"));
     WriteBytes(dir.File("big.txt"), "");
     std::filesystem::resize_file(dir.File("big.txt"), (std::uintmax_t{1} << 30) + 1);
+    std::filesystem::create_directory(dir.File("folder.tgl"));
     const std::pair<std::string, std::string> refused[] = {
         {"folder.txt", "is a folder"},
+        {"folder.tgl", "is a folder"},
         {"pipe.txt", "is not a regular file"},
         {"big.txt", "is larger than 1 GiB"},
     };

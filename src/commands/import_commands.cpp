@@ -95,6 +95,18 @@ std::string CountsClosing(const ImportCount& count) {
     return text + ").";
 }
 
+bool IsMissing(int number) {
+    return number == kFileNotFound || number == kPathNotFound;
+}
+
+// Why a Tessagram list cannot be opened at all (a folder, no regular file, not to be read);
+// a missing one is left to the reader, which reports it as Open Word File does.
+std::optional<ListFileFailure> RefusedListFile(const std::string& path) {
+    const FileResult probe = ProbeReadableFile(path);
+    if (probe || IsMissing(probe.number)) return std::nullopt;
+    return ListFileFailure{probe.number, probe.reason};
+}
+
 ImportCount CountOf(const ImportedList& list) {
     return ImportCount{list.words.size(), list.leftOut, list.unclosedQuotes};
 }
@@ -138,8 +150,7 @@ std::optional<ListFileFailure> ReadImportedText(const std::string& path,
                                                 const std::string& fileName, std::string& text) {
     std::string bytes;
     if (const FileResult read = ReadWholeFile(path, bytes, kMaxWordListBytes); !read) {
-        if (read.number == kFileNotFound || read.number == kPathNotFound)
-            return ListFileFailure{read.number, ""};
+        if (IsMissing(read.number)) return ListFileFailure{read.number, ""};
         return ListFileFailure{read.number, read.reason};
     }
     if (IsPuzzleName(fileName))
@@ -169,9 +180,7 @@ bool ReadListText(Dialogs& dialogs, const std::string& path, std::string& text) 
 NewListImport ImportFileAsNewList(MainForm& form, const std::string& path,
                                   const std::string& fileName, const ListReading& reading) {
     if (IsTessagramListName(fileName)) {
-        if (const FileResult probe = ProbeReadableFile(path);
-            !probe && probe.number != kFileNotFound && probe.number != kPathNotFound)
-            return {std::nullopt, probe.reason};
+        if (const auto refused = RefusedListFile(path)) return {std::nullopt, refused->reason};
         if (OpenWordListFile(form, path, fileName) != ReadOutcome::kRead) return {};
         if (form.List1.Count() == 0) return {std::nullopt, "is empty"};
         return {ImportCount{static_cast<std::size_t>(form.List1.Count()), 0, 0}, ""};
@@ -199,7 +208,11 @@ void ImportWordListCommand(MainForm& form, ImportServices& services) {
 void ImportWordListFile(MainForm& form, ImportServices& services, const std::string& path,
                         const std::string& fileName) {
     if (IsTessagramListName(fileName)) {
-        if (FilelessListPromptAllowsGoingOn(form)) OpenWordListFile(form, path, fileName);
+        if (const auto refused = RefusedListFile(path)) {
+            ShowListFileFailure(form.dialogs, path, *refused);
+        } else if (FilelessListPromptAllowsGoingOn(form)) {
+            OpenWordListFile(form, path, fileName);
+        }
         return;
     }
     std::string text;
@@ -258,9 +271,9 @@ void ExportWordListCommand(MainForm& form) {
 
 void OpenNamedFile(MainForm& form, ImportServices& services, const std::string& path) {
     if (const FileResult probe = ProbeReadableFile(path); !probe) {
-        const bool missing = probe.number == kFileNotFound || probe.number == kPathNotFound;
-        ShowListFileFailure(form.dialogs, path,
-                            ListFileFailure{probe.number, missing ? "" : probe.reason});
+        ShowListFileFailure(
+            form.dialogs, path,
+            ListFileFailure{probe.number, IsMissing(probe.number) ? "" : probe.reason});
         return;
     }
     const std::string title = FileTitle(path);
