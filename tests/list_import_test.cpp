@@ -227,6 +227,7 @@ TEST(ImportList, AHeaderIsAFirstRowThatNamesTheWordColumn) {
          "finition\n",
          ListFormat::kCsv, true},
         {"palabra;50\nsol;60\n", ListFormat::kScored, true},
+        {"Word;Score\ncat;60\n", ListFormat::kScored, true},
         {"parola\ncasa\n", ListFormat::kPlain, true},
         {"cat,word\n", ListFormat::kCsv, false},
         {"wordy,x\n", ListFormat::kCsv, false},

@@ -407,13 +407,10 @@ bool IsColumnName(std::string_view field) {
     return false;
 }
 
-// The first field of a line that is no delimited record: the word of a scored line, the line
-// of a plain one.
+// The first field of a line that is no delimited record: what stands before the last
+// semicolon of a scored line (a header's "score" is no number), the line of a plain one.
 std::string_view FirstFieldOfLine(std::string_view line, ListFormat format) {
-    std::string_view word;
-    long long score = 0;
-    if (format == ListFormat::kScored && SplitScored(line, word, score)) return word;
-    return line;
+    return format == ListFormat::kScored ? line.substr(0, line.rfind(';')) : line;
 }
 
 std::size_t CountLines(std::string_view text) {
