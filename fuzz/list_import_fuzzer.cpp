@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "files/list_import.h"
@@ -49,11 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const tg::ListFormat guess = tg::GuessListFormat(name, text);
         if (static_cast<int>(guess) < 0 || static_cast<int>(guess) > 4) std::abort();
     }
-    const bool header = size > 1 && (data[1] & 1) != 0;
+    // The guess of the header row, or its opposite, as the user may choose.
+    const bool flip = size > 1 && (data[1] & 1) != 0;
     if (tg::IsBinaryText(text) && tg::IsBlankText(text)) std::abort();
     for (const tg::ListFormat format : kFormats) {
+        const bool header = tg::GuessHeader(text, format) != flip;
         const auto list = tg::ImportList(text, format, header, minimumScore);
         if (!list || list->words.size() != list->clues.size()) std::abort();
+        // A header row skipped is one record less: one word at most.
+        const auto other = tg::ImportList(text, format, !header, minimumScore);
+        const auto& [fewer, more] = header ? std::tie(*list, *other) : std::tie(*other, *list);
+        if (fewer.words.size() > more.words.size() || fewer.words.size() + 1 < more.words.size())
+            std::abort();
         std::set<std::string_view> seen;
         for (std::size_t i = 0; i < list->words.size(); ++i) {
             if (!IsStoredWord(list->words[i]) || !IsStoredClue(list->clues[i])) std::abort();
