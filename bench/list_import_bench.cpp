@@ -1,6 +1,7 @@
 // Importing a big scored list (word;score, a line each) beside Open Word File reading a
-// Tessagram list of the same words, and beside a plain importer written apart from the
-// program's, in one run. The words come from the dictionary (see bench_list.h).
+// Tessagram list of the same words, beside the same words as a spreadsheet's quoted text
+// export, and beside a plain importer written apart from the program's, in one run. The words come
+// from the dictionary (see bench_list.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ struct BenchFiles {
     std::string dir = "/tmp/tessagram-bench-import";
     std::string scored = dir + "/scored.txt";
     std::string list = dir + "/same-words.tgl";
+    std::string sheet = dir + "/sheet.txt";
     BenchFiles() {
         std::filesystem::create_directories(dir);
         // Words that a list can store: at most 20 letters.
@@ -36,6 +38,9 @@ struct BenchFiles {
         for (std::size_t i = 0; words.size() < kLines; ++i)
             words.push_back("QZX" + std::to_string(i));
         std::string scoredText, listText;
+        // The same words as a spreadsheet's text export writes them: a quoted header, every
+        // cell quoted, a quote in each clue; and one Windows-1252 byte in the middle.
+        std::string sheetText = "\"Word\"\t\"Clue\"\r\n";
         for (std::size_t i = 0; i < words.size(); ++i) {
             // A spread of the word's position: the same words every run, in a mixed order.
             std::string& word = words[(i * 7919) % words.size()];
@@ -43,8 +48,12 @@ struct BenchFiles {
             for (char& c : small) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
             scoredText += small + ";" + std::to_string((i * 37) % 100) + "\n";
             listText += "\"" + word + "\",\"\"\r\n";
+            sheetText += "\"" + small + "\"\t\"A clue, \"\"" + (i == kLines / 2 ? "\xE9" : "e") +
+                         "\"\" " + std::to_string(i) + "\"\r\n";
         }
-        if (!tg::ReplaceFile(scored, scoredText) || !tg::ReplaceFile(list, listText)) std::abort();
+        if (!tg::ReplaceFile(scored, scoredText) || !tg::ReplaceFile(list, listText) ||
+            !tg::ReplaceFile(sheet, sheetText))
+            std::abort();
     }
 };
 
@@ -71,14 +80,31 @@ void BM_ImportScoredList(benchmark::State& state) {
     tg::test::FakeDialogs dialogs;
     tg::NullSurface surface;
     tg::MainForm form(dialogs, surface);
+    tg::ListReading reading;
+    reading.minimumScore = 0;
     for (auto _ : state) {
-        const auto count = tg::ImportFileAsNewList(form, Files().scored, "scored.txt", 0);
+        const auto count = tg::ImportFileAsNewList(form, Files().scored, "scored.txt", reading);
         benchmark::DoNotOptimize(count);
     }
     if (form.List1.Count() != static_cast<int>(kLines) || !dialogs.boxes.empty())
         state.SkipWithError("not imported whole");
 }
 BENCHMARK(BM_ImportScoredList)->Unit(benchmark::kMillisecond);
+
+// A spreadsheet's quoted tab-separated export of the same words, each with a clue, read with
+// its quoting rules and decoded line by line for its one stray byte.
+void BM_ImportSpreadsheetText(benchmark::State& state) {
+    tg::test::FakeDialogs dialogs;
+    tg::NullSurface surface;
+    tg::MainForm form(dialogs, surface);
+    for (auto _ : state) {
+        const auto count = tg::ImportFileAsNewList(form, Files().sheet, "sheet.txt", {});
+        benchmark::DoNotOptimize(count);
+    }
+    if (form.List1.Count() != static_cast<int>(kLines) || !dialogs.boxes.empty())
+        state.SkipWithError("not imported whole");
+}
+BENCHMARK(BM_ImportSpreadsheetText)->Unit(benchmark::kMillisecond);
 
 // The plain way, sharing no code with the program: read the file, take the word before each
 // semicolon in capitals, keep each word once, sort.

@@ -18,9 +18,10 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     const Outcome help = RunProgram({"--help"}, dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
-    for (const char* option : {"--export OUT", "--answers", "--dpi N", "--transparent",
-                               "--import OUT.tgl", "--min-score N", "--build OUT.tgp",
-                               "--words WORDS.txt", "--seed N", "-h, --help", "-v, --version"}) {
+    for (const char* option :
+         {"--export OUT", "--answers", "--dpi N", "--transparent", "--import OUT.tgl",
+          "--min-score N", "--format F", "--header", "--no-header", "--build OUT.tgp",
+          "--words WORDS.txt", "--seed N", "-h, --help", "-v, --version"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option)), std::string::npos)
             << option << "\n"
             << help.output;
@@ -37,9 +38,9 @@ TEST(CommandLine, FilesForTheWindowGetWholePaths) {
     const CommandLineOutcome outcome =
         RunCommandLine({"tessagram", "sunday.tgp", "/lists/animals.tgl"}, out, err);
     EXPECT_FALSE(outcome.exitCode.has_value());
-    EXPECT_EQ(outcome.files, (std::vector<std::string>{
-                                 std::filesystem::current_path().string() + "/sunday.tgp",
-                                 "/lists/animals.tgl"}));
+    EXPECT_EQ(outcome.files,
+              (std::vector<std::string>{std::filesystem::current_path().string() + "/sunday.tgp",
+                                        "/lists/animals.tgl"}));
     EXPECT_EQ(out.str() + err.str(), "");
 }
 
@@ -50,22 +51,36 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         "Usage: tessagram [FILE...]\n"
         "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
-        "       tessagram --import OUT.tgl IN [--min-score N]\n"
-        "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+        "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
+        "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"
+        "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
+    const std::string importUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tessagram: Unknown option 'bogus'.\n" + usage},
         {{"--export"}, "tessagram: Missing value after '--export'.\n" + usage},
-        {{"--min-score", "10", "a.txt"}, "tessagram: --min-score goes with --import\n" + usage},
+        {{"--min-score", "10", "a.txt"},
+         "tessagram: --min-score goes with --import or --build\n" + usage},
         {{"--import", "a.tgl", "b.txt", "--min-score", "ten"},
          "tessagram: --min-score takes a whole number\n" + usage},
-        {{"--import", "a.tgl"}, "usage: tessagram --import OUT.tgl IN [--min-score N]\n"},
-        {{"--import", "a.tgl", "b.txt", "c.txt"},
-         "usage: tessagram --import OUT.tgl IN [--min-score N]\n"},
+        {{"--import", "a.tgl"}, importUsage},
+        {{"--import", "a.tgl", "b.txt", "c.txt"}, importUsage},
+        // The options of reading a list go with the commands that read one.
+        {{"--format", "csv", "a.txt"},
+         "tessagram: --format goes with --import or --build\n" + usage},
+        {{"--header", "a.txt"}, "tessagram: --header goes with --import or --build\n" + usage},
+        {{"--export", "a.ipuz", "b.tgp", "--no-header"},
+         "tessagram: --no-header goes with --import or --build\n" + usage},
+        {{"--import", "a.tgl", "b.txt", "--header", "--no-header"},
+         "tessagram: --header and --no-header go one at a time\n" + usage},
+        {{"--build", "a.tgp", "b.txt", "--format", "xls"},
+         "tessagram: --format takes plain, scored, csv, semicolon or tsv\n" + usage},
+        {{"--import", "a.tgl", "b.txt", "--format"},
+         "tessagram: Missing value after '--format'.\n" + usage},
         {{"--seed", "3", "a.tgl"}, "tessagram: --seed goes with --build\n" + usage},
         {{"--build", "a.tgp", "b.tgl", "--seed", "-1"},
          "tessagram: --seed takes a whole number of 0 or more\n" + usage},
         {{"--build", "a.tgp"},
-         "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n"},
+         "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"},
         {{"--export", "a.ipuz", "--import", "b.tgl", "c.txt"},
          "tessagram: --export, --import and --build go one at a time\n" + usage},
         // The picture's options go with a picture only.
@@ -135,6 +150,86 @@ TEST_F(CommandLineImport, FailuresExitWithOneAndKeepTheOldFile) {
     EXPECT_EQ(wrongName.status, 2);
     EXPECT_EQ(ReadBytes(out), "\"OLD\"\r\n\"\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("words.txt")));
+}
+
+// Nothing to import is a failure: the file and the reason are named, and OUT is left as it was.
+TEST_F(CommandLineImport, NothingToImportExitsWithOneAndKeepsTheOldFile) {
+    WriteBytes(out, "\"OLD\"\r\n\"\"\r\n");
+    std::filesystem::create_directory(dir.File("folder.txt"));
+    const std::pair<std::string, std::string> files[] = {
+        {"empty.txt", ""},
+        {"blank.txt", "\r\n  \n\t\n"},
+        {"empty.tgl", ""},
+        {"binary.bin", std::string("\x7F"
+                                   "ELF\x02\x01\x01\0\0\0",
+                                   10)},
+        {"sunday.tgp", "CAT       "},
+        {"old.pzl", "CAT"},
+        {"foreign.txt", "\xD0\xBA\xD0\xBE\xD1\x82\n--\n"},
+    };
+    const std::string reasons[] = {"is empty",
+                                   "is empty",
+                                   "is empty",
+                                   "holds no text",
+                                   "is a puzzle, not a word list",
+                                   "is a puzzle, not a word list",
+                                   "holds no word that can be stored"};
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const auto& [name, bytes] = files[i];
+        WriteBytes(dir.File(name), bytes);
+        const Outcome outcome = RunProgram({"--import", out, dir.File(name)}, dir);
+        EXPECT_EQ(outcome.status, 1) << name;
+        EXPECT_EQ(outcome.errors, "tessagram: " + dir.File(name) + ": " + reasons[i] + "\n");
+        EXPECT_EQ(outcome.output, "");
+    }
+    const Outcome folder = RunProgram({"--import", out, dir.File("folder.txt")}, dir);
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.errors, "tessagram: " + dir.File("folder.txt") + ": is a folder\n");
+    // A list the reader reports damaged writes nothing.
+    WriteBytes(dir.File("damaged.tgl"), "\"CAT\",\"Pet\"\r\n\"DOG\"\r\n");
+    const Outcome damaged = RunProgram({"--import", out, dir.File("damaged.tgl")}, dir);
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.errors, "tessagram: " + dir.File("damaged.tgl") +
+                                  "\nAn error occured while reading from this file.\n"
+                                  "The file may have been corrupted at some time.\n");
+    EXPECT_EQ(ReadBytes(out), "\"OLD\"\r\n\"\"\r\n");
+    // --build reads its list alike.
+    const Outcome build = RunProgram({"--build", dir.File("p.tgp"), dir.File("empty.txt")}, dir);
+    EXPECT_EQ(build.status, 1);
+    EXPECT_EQ(build.errors, "tessagram: " + dir.File("empty.txt") + ": is empty\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("p.tgp")));
+}
+
+// The header row and the format are guessed, or given; a quote never closed is counted.
+TEST_F(CommandLineImport, TheFormatAndTheHeaderRowCanBeGiven) {
+    const std::string places = dir.File("orte.csv");
+    WriteBytes(places, "Wort;Hinweis\nK\xC3\xB6ln;Stadt, am Rhein\nBonn;Stadt, einst\n");
+    const Outcome guessed = RunProgram({"--import", out, places}, dir);
+    EXPECT_EQ(guessed.status, 0) << guessed.errors;
+    EXPECT_EQ(guessed.output, "Imported 2 words (0 left out).\n");
+    EXPECT_EQ(ReadBytes(out),
+              "\"BONN\"\r\n\"Stadt, einst\"\r\n\"KOLN\"\r\n\"Stadt, am Rhein\"\r\n");
+    const Outcome noHeader = RunProgram({"--import", out, places, "--no-header"}, dir);
+    EXPECT_EQ(noHeader.output, "Imported 3 words (0 left out).\n");
+    EXPECT_NE(ReadBytes(out).find("\"WORT\"\r\n\"Hinweis\"\r\n"), std::string::npos);
+    const Outcome plain = RunProgram({"--import", out, places, "--format", "plain"}, dir);
+    EXPECT_EQ(plain.output, "Imported 3 words (0 left out).\n");
+    EXPECT_NE(ReadBytes(out).find("\"KOLNSTADTAMRHEIN\""), std::string::npos);
+    const Outcome header =
+        RunProgram({"--import", out, places, "--format", "plain", "--header"}, dir);
+    EXPECT_EQ(header.output, "Imported 2 words (0 left out).\n");
+
+    WriteBytes(places, "cat,\"Never closed\ndog,Barks\n");
+    const Outcome unclosed = RunProgram({"--import", out, places}, dir);
+    EXPECT_EQ(unclosed.output,
+              "Imported 2 words (0 left out, 1 lines with a quote never closed).\n");
+
+    // --build takes the same options.
+    WriteBytes(places, "answer;clue\nhorse;Rides\nhat;On a head\n");
+    const Outcome built =
+        RunProgram({"--build", dir.File("p.tgp"), places, "--format", "semicolon"}, dir);
+    EXPECT_EQ(built.status, 0) << built.errors;
+    EXPECT_EQ(built.output, "Placed 2 of 2 words.\n");
 }
 
 // --build: a list arranged into a new puzzle file, with no window.

@@ -45,9 +45,23 @@ TEST(FileIo, FilesThatAreNoFilesOrTooBigAreRefusedUnread) {
         std::string bytes = "left over";
         const FileResult read = ReadWholeFile(path, bytes, 10);
         EXPECT_EQ(read.number, kRefusedFile) << path;
+        EXPECT_EQ(read.reason,
+                  path == dir.File("eleven") ? "is larger than 10 bytes" : "is not a regular file")
+            << path;
         EXPECT_TRUE(bytes.empty()) << path;
     }
     std::string bytes;
+    EXPECT_EQ(ReadWholeFile(dir.path(), bytes, 1 << 20).reason, "is a folder");
+    // The limit is named in the largest unit that divides it.
+    WriteBytes(dir.File("big"), "");
+    std::filesystem::resize_file(dir.File("big"), (3 << 20) + 1);
+    EXPECT_EQ(ReadWholeFile(dir.File("big"), bytes, 3 << 20).reason, "is larger than 3 MiB");
+    EXPECT_EQ(ReadWholeFile(dir.File("big"), bytes, 1536).reason, "is larger than 1536 bytes");
+    // What a path names, before anything is read.
+    EXPECT_EQ(ProbeReadableFile(dir.path()).reason, "is a folder");
+    EXPECT_EQ(ProbeReadableFile(dir.File("fifo")).reason, "is not a regular file");
+    EXPECT_EQ(ProbeReadableFile(dir.File("gone")).number, kFileNotFound);
+    EXPECT_TRUE(ProbeReadableFile(dir.File("ten")));
     ASSERT_TRUE(ReadWholeFile(dir.File("ten"), bytes, 10));
     EXPECT_EQ(bytes, "1234567890");
 }

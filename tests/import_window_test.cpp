@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ std::vector<std::string> PreviewRows(QTableWidget* table) {
 // The window shows the guess, and the preview follows the format and the minimum score.
 TEST(ImportWindow, ThePreviewFollowsTheFormatAndTheMinimumScore) {
     const std::string text = "apple;60\nbanana;40\ncaf\xC3\xA9;90\n";
-    ImportWindow window({"scores.txt", text, ListFormat::kScored, true}, nullptr);
+    ImportWindow window({"scores.txt", text, ListFormat::kScored, false, true}, nullptr);
     auto* format = window.findChild<QComboBox*>("cboformat");
     auto* score = window.findChild<QSpinBox*>("spnscore");
     auto* preview = window.findChild<QTableWidget*>("lstpreview");
@@ -59,6 +60,36 @@ TEST(ImportWindow, ThePreviewFollowsTheFormatAndTheMinimumScore) {
     EXPECT_EQ(choice.format, ListFormat::kCsvSemicolon);
     EXPECT_EQ(choice.minimumScore, 0);
     EXPECT_TRUE(choice.replace);
+}
+
+// The check box of the header row starts as guessed and the preview follows it; Import waits
+// until the preview finds a word to store.
+TEST(ImportWindow, TheHeaderRowCanBeSkippedAndImportWaitsForAWord) {
+    const std::string text = "Word,Clue\r\ncat,Pet\r\n";
+    ImportWindow window({"list.csv", text, ListFormat::kCsv, true, false}, nullptr);
+    auto* header = window.findChild<QCheckBox*>("chkheader");
+    auto* preview = window.findChild<QTableWidget*>("lstpreview");
+    auto* format = window.findChild<QComboBox*>("cboformat");
+    auto* import = window.findChild<QPushButton*>("btnimport");
+    ASSERT_TRUE(header && preview && format && import);
+    EXPECT_EQ(header->text().toStdString(), "First row names the columns");
+    EXPECT_TRUE(header->isChecked());
+    EXPECT_EQ(PreviewRows(preview), std::vector<std::string>{"CAT|Pet"});
+    EXPECT_TRUE(import->isEnabled());
+    header->setChecked(false);
+    EXPECT_EQ(PreviewRows(preview), (std::vector<std::string>{"WORD|Clue", "CAT|Pet"}));
+    EXPECT_FALSE(window.Choice().header);
+    // As a scored list, no line holds a score: nothing to store.
+    format->setCurrentIndex(format->findText("Scored list (word;score)"));
+    EXPECT_TRUE(PreviewRows(preview).empty());
+    EXPECT_FALSE(import->isEnabled());
+    format->setCurrentIndex(format->findText("CSV (word,clue)"));
+    EXPECT_TRUE(import->isEnabled());
+
+    ImportWindow plain({"words", "cat\n", ListFormat::kPlain, false, false}, nullptr);
+    EXPECT_FALSE(plain.findChild<QCheckBox*>("chkheader")->isChecked());
+    EXPECT_EQ(PreviewRows(plain.findChild<QTableWidget*>("lstpreview")),
+              std::vector<std::string>{"CAT|"});
 }
 
 // A report shows its window only once the work has run for the delay; Cancel in it stops the
@@ -106,7 +137,7 @@ class OpeningFiles : public ::testing::Test {
         WriteBytes(dir.File("more.csv"), "word,clue\r\nemu,Bird\r\n");
         window.importServices().askImport = [this](const ImportQuestion& q) {
             asked.push_back(q.fileName);
-            return ImportChoice{q.guess, 50, false};
+            return ImportChoice{q.guess, 50, false, q.header};
         };
     }
     std::vector<std::string> MainWords() {
@@ -130,7 +161,8 @@ TEST_F(OpeningFiles, NamedFilesOpenOneAfterAnother) {
     EXPECT_EQ(dialogs.Texts(),
               (std::vector<std::string>{
                   "This is Not a correct TGP type file \n" + dir.File("damaged.tgp"),
-                  dir.File("gone.tgl") + "\rFile not found.", "Imported 1 words (0 left out)."}));
+                  dir.File("gone.tgl") + "\rFile not found.",
+                  "Imported 1 words (1 added, 0 already there, 0 left out)."}));
     EXPECT_EQ(window.windowTitle().toStdString(), "Tessagram     " + dir.File("sunday.tgp"));
     EXPECT_EQ(window.form().puzzle.WordCount, 1);
     EXPECT_EQ(window.form().PuzzleName, "sunday");

@@ -278,7 +278,9 @@ TEST_F(WordListFiles, WriteUsesOneFieldALineInListOrder) {
 }
 
 TEST_F(WordListFiles, OpenWordFileStartsANewListForANewName) {
+    // A list that has a file is replaced without a question.
     form.List1.Add("OLD", 0);
+    form.WordListPath = dir.File("old.tgl");
     dialogs.fileAnswers.push_back(FileChoice{dir.File("fresh"), "fresh"});
     std::vector<bool> hourglass;
     form.SetHourglass = [&](bool on) { hourglass.push_back(on); };

@@ -298,15 +298,18 @@ TEST_F(WordWindowsTest, TheEditorIsKeptBetweenOpenings) {
     EXPECT_EQ(editor->findChild<QLineEdit*>("txtanswer")->text().toStdString(), "");
 }
 
-// A word list opened in the main window refills the editor, which then names its file.
+// A word list opened in the main window refills the editor, which then names its file. The
+// list it replaces has no file, so the user is asked first.
 TEST_F(WordWindowsTest, OpenWordFileRefillsTheOpenEditor) {
     TempDir dir;
     WriteBytes(dir.File("zoo.tgl"), "\"YAK\",\"OX\"\r\n");
     AddMainWord("CAT", "PET");
     WordListEditorWindow* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
+    dialogs.answers.push_back(kAnswerNo);
     dialogs.fileAnswers.push_back(FileChoice{dir.File("zoo.tgl"), "zoo.tgl"});
     window.findChild<QAction*>("menFopenword")->trigger();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save changes to Words list First ?"});
     EXPECT_EQ(Items(editor->findChild<QListView*>("List1")), Strings{"YAK"});
     EXPECT_EQ(editor->windowTitle().toStdString(),
               "Edit Words and Clues... " + dir.File("zoo.tgl"));

@@ -28,8 +28,8 @@ class NoProgress : public ProgressReports {
 }  // namespace
 
 int BuildFromCommandLine(const std::string& outPath, const std::string& listPath,
-                         const std::string& wordsPath, std::uint32_t seed, std::ostream& out,
-                         std::ostream& err) {
+                         const std::string& wordsPath, const ListReading& reading,
+                         std::uint32_t seed, std::ostream& out, std::ostream& err) {
     if (!EndsWithIgnoringCase(outPath, ".tgp")) {
         err << "tessagram: " << outPath << ": the name of the puzzle must end in .tgp\n";
         return 2;
@@ -37,7 +37,13 @@ int BuildFromCommandLine(const std::string& outPath, const std::string& listPath
     StreamDialogs dialogs(err);
     NullSurface surface;
     MainForm form(dialogs, surface);
-    if (!ImportFileAsNewList(form, listPath, FileTitle(listPath), kDefaultMinimumScore)) return 1;
+    const NewListImport imported =
+        ImportFileAsNewList(form, listPath, FileTitle(listPath), reading);
+    if (!imported.count) {
+        if (!imported.reason.empty())
+            err << "tessagram: " << listPath << ": " << imported.reason << "\n";
+        return 1;
+    }
     BuildRequest request;
     request.seed = seed;
     if (!wordsPath.empty()) {

@@ -38,7 +38,17 @@ const OptionText kOptions[] = {
      "list OUT.tgl and end, without a window."},
     {{"min-score"},
      "N",
-     "With --import: leave out the words of a scored list whose score is below N (50)."},
+     "With --import or --build: leave out the words of a scored list whose score is below N "
+     "(50)."},
+    {{"format"},
+     "F",
+     "With --import or --build: read the list as plain, scored, csv, semicolon or tsv instead "
+     "of recognising its format."},
+    {{"header"}, "", "With --import or --build: the list's first row names the columns; skip it."},
+    {{"no-header"},
+     "",
+     "With --import or --build: the list's first row is a word, even when it reads like a "
+     "column name."},
     {{"build"},
      "OUT.tgp",
      "Arrange the words of the word list LIST into a new puzzle, save it as OUT.tgp and end, "
@@ -55,14 +65,26 @@ constexpr const char* kUsage =
     "Usage: tessagram [FILE...]\n"
     "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
-    "       tessagram --import OUT.tgl IN [--min-score N]\n"
-    "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+    "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
+    "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"
+    "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
 constexpr const char* kExportUsage =
     "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
-constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [--min-score N]\n";
+constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
 constexpr const char* kBuildUsage =
-    "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+    "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n";
+
+struct FormatOption {
+    const char* name;
+    ListFormat format;
+};
+
+constexpr FormatOption kFormatOptions[] = {{"plain", ListFormat::kPlain},
+                                           {"scored", ListFormat::kScored},
+                                           {"csv", ListFormat::kCsv},
+                                           {"semicolon", ListFormat::kCsvSemicolon},
+                                           {"tsv", ListFormat::kTabSeparated}};
 
 std::string Bytes(const QString& text) {
     return QFile::encodeName(text).toStdString();
@@ -120,8 +142,28 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
     const bool building = parser.isSet("build");
     if (exporting + importing + building > 1)
         return {Refuse(err, "--export, --import and --build go one at a time"), {}};
-    if (parser.isSet("min-score") && !importing)
-        return {Refuse(err, "--min-score goes with --import"), {}};
+    // The options of reading a list go with the commands that read one.
+    for (const char* option : {"min-score", "format", "header", "no-header"}) {
+        if (parser.isSet(option) && !importing && !building)
+            return {Refuse(err, std::string("--") + option + " goes with --import or --build"), {}};
+    }
+    if (parser.isSet("header") && parser.isSet("no-header"))
+        return {Refuse(err, "--header and --no-header go one at a time"), {}};
+    ListReading reading;
+    if (parser.isSet("min-score")) {
+        bool whole = false;
+        reading.minimumScore = parser.value("min-score").toInt(&whole);
+        if (!whole) return {Refuse(err, "--min-score takes a whole number"), {}};
+    }
+    if (parser.isSet("format")) {
+        const QString name = parser.value("format");
+        for (const FormatOption& option : kFormatOptions)
+            if (name == option.name) reading.format = option.format;
+        if (!reading.format)
+            return {Refuse(err, "--format takes plain, scored, csv, semicolon or tsv"), {}};
+    }
+    if (parser.isSet("header") || parser.isSet("no-header"))
+        reading.header = parser.isSet("header");
     for (const char* option : {"words", "seed"}) {
         if (parser.isSet(option) && !building)
             return {Refuse(err, std::string("--") + option + " goes with --build"), {}};
@@ -158,14 +200,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
             err << kImportUsage;
             return {2, {}};
         }
-        int minimumScore = kDefaultMinimumScore;
-        if (parser.isSet("min-score")) {
-            bool whole = false;
-            minimumScore = parser.value("min-score").toInt(&whole);
-            if (!whole) return {Refuse(err, "--min-score takes a whole number"), {}};
-        }
-        return {ImportFromCommandLine(Bytes(parser.value("import")), Bytes(positional[0]),
-                                      minimumScore, out, err),
+        return {ImportFromCommandLine(Bytes(parser.value("import")), Bytes(positional[0]), reading,
+                                      out, err),
                 {}};
     }
     if (building) {
@@ -181,7 +217,7 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         return {BuildFromCommandLine(Bytes(parser.value("build")), Bytes(positional[0]),
                                      parser.isSet("words") ? Bytes(parser.value("words")) : "",
-                                     seed, out, err),
+                                     reading, seed, out, err),
                 {}};
     }
     // The window keeps the paths of its files (in the caption and the settings) whole, so that

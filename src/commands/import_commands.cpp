@@ -1,7 +1,7 @@
 #include "commands/import_commands.h"
 
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,13 +35,19 @@ void ReplaceList(MainForm& form, ImportedList imported) {
     form.WordListReplaced();
 }
 
+struct AddCount {
+    std::size_t added = 0;
+    std::size_t alreadyThere = 0;
+};
+
 // The words that the list does not hold go in with their clues; the list is sorted anew in
-// one go, as a read sorts it, and each word keeps its clue.
-void AddToList(MainForm& form, const ImportedList& imported) {
+// one go, as a read sorts it, and each word keeps its clue, or takes the imported one when its
+// own is empty.
+AddCount AddToList(MainForm& form, const ImportedList& imported) {
     ListItems& list = form.List1;
-    std::unordered_set<std::string_view> held;
+    std::unordered_map<std::string_view, int> held;  // a word and its place in the list
     held.reserve(static_cast<std::size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) held.insert(list.Text(i));
+    for (int i = 0; i < list.Count(); ++i) held.emplace(list.Text(i), i);
     ListItems::Bulk words(list.sorted());
     words.Reserve(static_cast<std::size_t>(list.Count()) + imported.words.size());
     std::vector<std::int32_t> clueOf;  // the clue index of each gathered word
@@ -50,8 +56,20 @@ void AddToList(MainForm& form, const ImportedList& imported) {
         words.Add(list.Text(i));
         clueOf.push_back(list.ItemData(i));
     }
+    AddCount count;
     for (std::size_t i = 0; i < imported.words.size(); ++i) {
-        if (held.count(imported.words[i]) != 0) continue;
+        const auto found = held.find(imported.words[i]);
+        if (found != held.end()) {
+            ++count.alreadyThere;
+            auto& clue = clueOf[static_cast<std::size_t>(found->second)];
+            if (form.ListClues[static_cast<std::size_t>(clue)].empty() &&
+                !imported.clues[i].empty()) {
+                form.StoreClue(form.ClueCount, imported.clues[i]);
+                clue = form.ClueCount++;
+            }
+            continue;
+        }
+        ++count.added;
         form.StoreClue(form.ClueCount, imported.clues[i]);
         words.Add(imported.words[i]);
         clueOf.push_back(form.ClueCount++);
@@ -67,16 +85,41 @@ void AddToList(MainForm& form, const ImportedList& imported) {
         list.SetItemData(i, clueOf[static_cast<std::size_t>(list.ItemData(i))]);
     form.WordListChanged = true;
     form.WordListAdded();
+    return count;
+}
+
+std::string CountsClosing(const ImportCount& count) {
+    std::string text = std::to_string(count.leftOut) + " left out";
+    if (count.unclosedQuotes > 0)
+        text += ", " + std::to_string(count.unclosedQuotes) + " lines with a quote never closed";
+    return text + ").";
+}
+
+bool IsMissing(int number) {
+    return number == kFileNotFound || number == kPathNotFound;
+}
+
+// Why a Tessagram list cannot be opened at all (a folder, no regular file, not to be read);
+// a missing one is left to the reader, which reports it as Open Word File does.
+std::optional<ListFileFailure> RefusedListFile(const std::string& path) {
+    const FileResult probe = ProbeReadableFile(path);
+    if (probe || IsMissing(probe.number)) return std::nullopt;
+    return ListFileFailure{probe.number, probe.reason};
+}
+
+ImportCount CountOf(const ImportedList& list) {
+    return ImportCount{list.words.size(), list.leftOut, list.unclosedQuotes};
 }
 
 }  // namespace
 
 FileDialogRequest ImportDialogRequest(const std::string& startDir) {
+    // Every file first: lists often have no extension (/usr/share/dict/words).
     return FileDialogRequest{.save = false,
                              .title = kImportTitle,
-                             .filters = {{"Word lists (*.txt *.dict *.lst)", "*.txt *.dict *.lst"},
-                                         {"Spreadsheet text (*.csv *.tsv)", "*.csv *.tsv"},
-                                         {"All files (*)", "*"}},
+                             .filters = {{"All files (*)", "*"},
+                                         {"Word lists (*.txt *.dict *.lst)", "*.txt *.dict *.lst"},
+                                         {"Spreadsheet text (*.csv *.tsv)", "*.csv *.tsv"}},
                              .startDir = startDir,
                              .mustExist = true,
                              .confirmOverwrite = false,
@@ -94,9 +137,37 @@ FileDialogRequest ExportListDialogRequest(const std::string& startDir) {
         .defaultExt = "csv"};
 }
 
-std::string ImportedMessage(std::size_t imported, std::size_t leftOut) {
-    return "Imported " + std::to_string(imported) + " words (" + std::to_string(leftOut) +
-           " left out).";
+std::string ImportedMessage(const ImportCount& count) {
+    return "Imported " + std::to_string(count.imported) + " words (" + CountsClosing(count);
+}
+
+std::string AddedMessage(const ImportCount& count, std::size_t added, std::size_t alreadyThere) {
+    return "Imported " + std::to_string(count.imported) + " words (" + std::to_string(added) +
+           " added, " + std::to_string(alreadyThere) + " already there, " + CountsClosing(count);
+}
+
+std::optional<ListFileFailure> ReadImportedText(const std::string& path,
+                                                const std::string& fileName, std::string& text) {
+    std::string bytes;
+    if (const FileResult read = ReadWholeFile(path, bytes, kMaxWordListBytes); !read) {
+        if (IsMissing(read.number)) return ListFileFailure{read.number, ""};
+        return ListFileFailure{read.number, read.reason};
+    }
+    if (IsPuzzleName(fileName))
+        return ListFileFailure{kRefusedFile, "is a puzzle, not a word list"};
+    text = DecodeListText(std::move(bytes));
+    if (IsBlankText(text)) return ListFileFailure{kRefusedFile, "is empty"};
+    if (IsBinaryText(text)) return ListFileFailure{kRefusedFile, "holds no text"};
+    return std::nullopt;
+}
+
+void ShowListFileFailure(Dialogs& dialogs, const std::string& path,
+                         const ListFileFailure& failure) {
+    if (failure.reason.empty()) {
+        ShowReaderMessage(dialogs, failure.number, path);
+    } else {
+        dialogs.MessageBox(path + "\rThis file could not be read: " + failure.reason + ".");
+    }
 }
 
 bool ReadListText(Dialogs& dialogs, const std::string& path, std::string& text) {
@@ -106,19 +177,26 @@ bool ReadListText(Dialogs& dialogs, const std::string& path, std::string& text) 
     return true;
 }
 
-std::optional<ImportCount> ImportFileAsNewList(MainForm& form, const std::string& path,
-                                               const std::string& fileName, int minimumScore) {
+NewListImport ImportFileAsNewList(MainForm& form, const std::string& path,
+                                  const std::string& fileName, const ListReading& reading) {
     if (IsTessagramListName(fileName)) {
-        OpenWordListFile(form, path, fileName);
-        if (form.WordListPath != path) return std::nullopt;
-        return ImportCount{static_cast<std::size_t>(form.List1.Count()), 0};
+        if (const auto refused = RefusedListFile(path)) return {std::nullopt, refused->reason};
+        if (OpenWordListFile(form, path, fileName) != ReadOutcome::kRead) return {};
+        if (form.List1.Count() == 0) return {std::nullopt, "is empty"};
+        return {ImportCount{static_cast<std::size_t>(form.List1.Count()), 0, 0}, ""};
     }
     std::string text;
-    if (!ReadListText(form.dialogs, path, text)) return std::nullopt;
-    auto imported = ImportList(text, GuessListFormat(fileName, text), minimumScore);
-    const ImportCount count{imported->words.size(), imported->leftOut};
+    if (const auto failure = ReadImportedText(path, fileName, text)) {
+        if (failure->reason.empty()) ShowListFileFailure(form.dialogs, path, *failure);
+        return {std::nullopt, failure->reason};
+    }
+    const ListFormat format = reading.format.value_or(GuessListFormat(fileName, text));
+    const bool header = reading.header.value_or(GuessHeader(text, format));
+    auto imported = ImportList(text, format, header, reading.minimumScore);
+    if (imported->words.empty()) return {std::nullopt, "holds no word that can be stored"};
+    const ImportCount count = CountOf(*imported);
     ReplaceList(form, std::move(*imported));
-    return count;
+    return {count, ""};
 }
 
 void ImportWordListCommand(MainForm& form, ImportServices& services) {
@@ -130,12 +208,20 @@ void ImportWordListCommand(MainForm& form, ImportServices& services) {
 void ImportWordListFile(MainForm& form, ImportServices& services, const std::string& path,
                         const std::string& fileName) {
     if (IsTessagramListName(fileName)) {
-        OpenWordListFile(form, path, fileName);
+        if (const auto refused = RefusedListFile(path)) {
+            ShowListFileFailure(form.dialogs, path, *refused);
+        } else if (FilelessListPromptAllowsGoingOn(form)) {
+            OpenWordListFile(form, path, fileName);
+        }
         return;
     }
     std::string text;
-    if (!ReadListText(form.dialogs, path, text)) return;
-    const ImportQuestion question{fileName, text, GuessListFormat(fileName, text),
+    if (const auto failure = ReadImportedText(path, fileName, text)) {
+        ShowListFileFailure(form.dialogs, path, *failure);
+        return;
+    }
+    const ListFormat guess = GuessListFormat(fileName, text);
+    const ImportQuestion question{fileName, text, guess, GuessHeader(text, guess),
                                   form.List1.Count() > 0};
     const auto choice = services.askImport(question);
     if (!choice) return;
@@ -145,25 +231,32 @@ void ImportWordListFile(MainForm& form, ImportServices& services, const std::str
         const auto report = services.progress.Start(kImportTitle);
         form.SetHourglass(true);
         imported = ImportList(
-            text, choice->format, choice->minimumScore,
+            text, choice->format, choice->header, choice->minimumScore,
             [&](std::size_t done, std::size_t total) { return report->Advance(done, total); });
         form.SetHourglass(false);
     }
     if (!imported) return;
-    const std::size_t count = imported->words.size();
-    const std::size_t leftOut = imported->leftOut;
+    const ImportCount count = CountOf(*imported);
     if (choice->replace) {
         ReplaceList(form, std::move(*imported));
+        form.dialogs.MessageBox(ImportedMessage(count));
     } else {
-        AddToList(form, *imported);
+        const AddCount added = AddToList(form, *imported);
+        form.dialogs.MessageBox(AddedMessage(count, added.added, added.alreadyThere));
     }
-    form.dialogs.MessageBox(ImportedMessage(count, leftOut));
 }
 
 void ExportWordListCommand(MainForm& form) {
-    const auto chosen =
-        ChooseFileWithFilterExtension(form.dialogs, ExportListDialogRequest(form.StartDir));
+    const FileDialogRequest request = ExportListDialogRequest(form.StartDir);
+    auto chosen = form.dialogs.ChooseFile(request);
     if (!chosen) return;
+    // A typed .csv or .tsv is kept and says the format; any other name takes the filter's.
+    bool tabs = EndsWithIgnoringCase(chosen->path, ".tsv");
+    if (!tabs && !EndsWithIgnoringCase(chosen->path, ".csv")) {
+        tabs = chosen->filter == 1;
+        chosen = ForceExtensionAsking(form.dialogs, request, *chosen, tabs ? ".tsv" : ".csv");
+        if (!chosen) return;
+    }
     std::vector<std::string_view> words, clues;
     words.reserve(static_cast<std::size_t>(form.List1.Count()));
     clues.reserve(words.capacity());
@@ -172,13 +265,15 @@ void ExportWordListCommand(MainForm& form) {
         clues.push_back(form.ListClues[static_cast<std::size_t>(form.List1.ItemData(i))]);
     }
     const std::string bytes =
-        chosen->filter == 1 ? FormatTabSeparatedList(words, clues) : FormatCsvList(words, clues);
+        tabs ? FormatTabSeparatedList(words, clues) : FormatCsvList(words, clues);
     WriteFileShowingFailure(form.dialogs, chosen->path, bytes);
 }
 
 void OpenNamedFile(MainForm& form, ImportServices& services, const std::string& path) {
-    if (!FileExists(path)) {
-        ShowReaderMessage(form.dialogs, kFileNotFound, path);
+    if (const FileResult probe = ProbeReadableFile(path); !probe) {
+        ShowListFileFailure(
+            form.dialogs, path,
+            ListFileFailure{probe.number, IsMissing(probe.number) ? "" : probe.reason});
         return;
     }
     const std::string title = FileTitle(path);

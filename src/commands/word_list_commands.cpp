@@ -44,6 +44,7 @@ bool WriteWordList(MainForm& form, const std::string& path) {
 }
 
 void OpenWordFile(MainForm& form) {
+    if (!FilelessListPromptAllowsGoingOn(form)) return;
     std::string path = form.WordListPath;
     std::string title = form.WordFileTitle;
     if (!WordListDialog(form.dialogs, form.StartDir, path, title, true)) return;
@@ -57,7 +58,7 @@ void OpenWordFile(MainForm& form) {
     OpenWordListFile(form, path, title);
 }
 
-void OpenWordListFile(MainForm& form, const std::string& path, const std::string& title) {
+ReadOutcome OpenWordListFile(MainForm& form, const std::string& path, const std::string& title) {
     // The list names the new file only once its words are in: a file that cannot be read
     // leaves the old list under its old name, so a later save cannot write the old words
     // over a file the user never saw.
@@ -73,14 +74,17 @@ void OpenWordListFile(MainForm& form, const std::string& path, const std::string
         form.WordFileTitle = previousTitle;
         form.LblWordFile = previousLabel;
     }
+    return read;
 }
 
 bool WordListPromptNeeded(const MainForm& form) {
     return form.WordListChanged || (form.List1.Count() > 0 && form.WordListPath.empty());
 }
 
-bool WordListPromptAllowsGoingOn(MainForm& form) {
-    if (!WordListPromptNeeded(form)) return true;
+namespace {
+
+// The word list prompt, asked: true when the command may go on.
+bool WordListPromptAnswered(MainForm& form) {
     switch (AskToSave(form.dialogs, kWordListPromptText)) {
         case kAnswerYes:
             return SaveWordList(form) == SaveOutcome::kWritten;
@@ -89,6 +93,17 @@ bool WordListPromptAllowsGoingOn(MainForm& form) {
         default:
             return false;
     }
+}
+
+}  // namespace
+
+bool WordListPromptAllowsGoingOn(MainForm& form) {
+    return !WordListPromptNeeded(form) || WordListPromptAnswered(form);
+}
+
+bool FilelessListPromptAllowsGoingOn(MainForm& form) {
+    const bool fileless = form.List1.Count() > 0 && form.WordListPath.empty();
+    return !fileless || WordListPromptAnswered(form);
 }
 
 namespace {

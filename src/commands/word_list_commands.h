@@ -18,9 +18,11 @@ ReadOutcome ReadWordList(MainForm& form);
 // file as it was.
 bool WriteWordList(MainForm& form, const std::string& path);
 
+// Open Word File: the word list prompt first when the list holds words that no file keeps,
+// then the dialog and the read.
 void OpenWordFile(MainForm& form);
 // Open Word File after its dialog: reads the list file at path, whose title is title.
-void OpenWordListFile(MainForm& form, const std::string& path, const std::string& title);
+ReadOutcome OpenWordListFile(MainForm& form, const std::string& path, const std::string& title);
 
 // Whether the word list prompt is asked before the list is lost: the list was changed, or it
 // holds words and has no file.
@@ -28,6 +30,9 @@ bool WordListPromptNeeded(const MainForm& form);
 // The word list prompt where it is needed: true when the command may go on (No, or Yes and
 // the list was written).
 bool WordListPromptAllowsGoingOn(MainForm& form);
+// The word list prompt only for a list that holds words and has no file, which nothing else
+// keeps: true when the command may go on. A list that has a file is replaced without asking.
+bool FilelessListPromptAllowsGoingOn(MainForm& form);
 SaveOutcome SaveWordList(MainForm& form);
 SaveOutcome SaveWordListAs(MainForm& form);
 

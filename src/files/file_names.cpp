@@ -99,13 +99,8 @@ std::string ReplaceFileQuestion(const std::string& path) {
     return path + " already exists.\rDo you want to replace it?";
 }
 
-namespace {
-
-// The chosen file with its extension forced. A dialog that asks before replacing a file asked
-// about the name the user gave: when forcing names another file that exists, the user is
-// asked again, and No chooses nothing.
-std::optional<FileChoice> Forced(Dialogs& dialogs, const FileDialogRequest& request,
-                                 const FileChoice& chosen, const std::string& ext) {
+std::optional<FileChoice> ForceExtensionAsking(Dialogs& dialogs, const FileDialogRequest& request,
+                                               const FileChoice& chosen, const std::string& ext) {
     FileChoice forced = ForceChosenExtension(chosen, ext);
     if (request.confirmOverwrite && forced.path != chosen.path && FileExists(forced.path) &&
         dialogs.MessageBox(ReplaceFileQuestion(forced.path),
@@ -115,14 +110,12 @@ std::optional<FileChoice> Forced(Dialogs& dialogs, const FileDialogRequest& requ
     return forced;
 }
 
-}  // namespace
-
 std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
                                                   const FileDialogRequest& request,
                                                   const std::string& ext) {
     const auto chosen = dialogs.ChooseFile(request);
     if (!chosen) return std::nullopt;
-    return Forced(dialogs, request, *chosen, ext);
+    return ForceExtensionAsking(dialogs, request, *chosen, ext);
 }
 
 std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
@@ -131,8 +124,9 @@ std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
     if (!chosen || request.filters.empty()) return std::nullopt;
     if (chosen->filter < 0 || chosen->filter >= static_cast<int>(request.filters.size()))
         chosen->filter = 0;
-    return Forced(dialogs, request, *chosen,
-                  FilterExtension(request.filters[static_cast<std::size_t>(chosen->filter)]));
+    return ForceExtensionAsking(
+        dialogs, request, *chosen,
+        FilterExtension(request.filters[static_cast<std::size_t>(chosen->filter)]));
 }
 
 bool PuzzleSaveDialog(Dialogs& dialogs, const std::string& startDir, std::string& path) {

@@ -40,6 +40,11 @@ std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
 // The same with the extension of the filter that the user chose.
 std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
                                                         const FileDialogRequest& request);
+// The chosen file with its extension forced. A dialog that asks before replacing a file asked
+// about the name the user gave: when forcing names another file that exists, the user is
+// asked again, and No chooses nothing.
+std::optional<FileChoice> ForceExtensionAsking(Dialogs& dialogs, const FileDialogRequest& request,
+                                               const FileChoice& chosen, const std::string& ext);
 // The question asked then, for the file's path.
 std::string ReplaceFileQuestion(const std::string& path);
 

@@ -269,13 +269,19 @@ class Gatherer {
     std::size_t leftOut_ = 0;
 };
 
-// The records of CSV text as spreadsheets write it: fields separated by the delimiter,
-// records by line ends; a quoted field may hold delimiters, line ends and doubled quotes.
-// Only the first two fields of a record are kept.
+// A quoted field that runs on past either of these is a quote never closed.
+constexpr int kMaxQuotedLines = 10;
+constexpr std::size_t kMaxQuotedCharacters = 1000;
+
+// The records of CSV or tab-separated text as spreadsheets write it: fields separated by the
+// delimiter, records by line ends; a field that begins with a quote runs to its closing
+// quote and may hold delimiters, line ends and doubled quotes. Only the first two fields of a
+// record are kept.
 class CsvReader {
   public:
     CsvReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
     std::size_t Position() const { return pos_; }
+    std::size_t UnclosedQuotes() const { return unclosed_; }
 
     // Reads the next record; false at the end of the text. fields counts its fields, 0 for an
     // empty line.
@@ -308,37 +314,62 @@ class CsvReader {
         if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
         if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     }
+    void SkipToDelimiterOrLineEnd() {
+        while (pos_ < text_.size() && text_[pos_] != delimiter_ && !IsLineEnd(text_[pos_])) ++pos_;
+    }
+    // Where the quoted field opened just before pos_ closes: the place of its closing quote,
+    // or npos when it runs on too far or to the end of the text.
+    std::size_t ClosingQuote() const {
+        int lines = 1;
+        std::size_t characters = 0;
+        for (std::size_t p = pos_; p < text_.size(); ++p) {
+            const char c = text_[p];
+            if (c == '"') {
+                if (p + 1 < text_.size() && text_[p + 1] == '"') {
+                    ++p;
+                } else {
+                    return p;
+                }
+            } else if (IsLineEnd(c)) {
+                if (c == '\r' && p + 1 < text_.size() && text_[p + 1] == '\n') ++p;
+                if (++lines > kMaxQuotedLines) return std::string_view::npos;
+            }
+            // Characters, not bytes: a UTF-8 sequence counts once.
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 &&
+                ++characters > kMaxQuotedCharacters)
+                return std::string_view::npos;
+        }
+        return std::string_view::npos;
+    }
     // A field up to the delimiter or the line end; quoted fields are unquoted into the
     // field's own scratch text.
     std::string_view ReadField(int index) {
         const std::size_t start = pos_;
         if (pos_ >= text_.size() || text_[pos_] != '"') {
-            while (pos_ < text_.size() && text_[pos_] != delimiter_ && !IsLineEnd(text_[pos_]))
-                ++pos_;
+            SkipToDelimiterOrLineEnd();
             return text_.substr(start, pos_ - start);
+        }
+        ++pos_;
+        const std::size_t close = ClosingQuote();
+        if (close == std::string_view::npos) {
+            // A quote never closed: the field ends at its line's end, quote and all.
+            ++unclosed_;
+            while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
+            return text_.substr(start + 1, pos_ - start - 1);
         }
         std::string& out = scratch_[index < 2 ? index : 2];
         out.clear();
-        ++pos_;
         for (;;) {
             const auto quote = text_.find('"', pos_);
-            if (quote == std::string_view::npos) {
-                out.append(text_.substr(pos_));
-                pos_ = text_.size();
-                return out;
-            }
             out.append(text_.substr(pos_, quote - pos_));
             pos_ = quote + 1;
-            if (pos_ < text_.size() && text_[pos_] == '"') {
-                out += '"';
-                ++pos_;
-                continue;
-            }
-            break;
+            if (quote == close) break;
+            out += '"';
+            ++pos_;
         }
         // Text after the closing quote belongs to the field too.
         const std::size_t rest = pos_;
-        while (pos_ < text_.size() && text_[pos_] != delimiter_ && !IsLineEnd(text_[pos_])) ++pos_;
+        SkipToDelimiterOrLineEnd();
         out.append(text_.substr(rest, pos_ - rest));
         return out;
     }
@@ -346,16 +377,63 @@ class CsvReader {
     std::string_view text_;
     char delimiter_;
     std::size_t pos_ = 0;
+    std::size_t unclosed_ = 0;
     std::string scratch_[3];
 };
 
-bool IsHeader(std::string_view word, std::string_view clue) {
-    return EqualsIgnoringCase(TrimBlanks(word), "word") &&
-           EqualsIgnoringCase(TrimBlanks(clue), "clue");
+char DelimiterOf(ListFormat format) {
+    switch (format) {
+        case ListFormat::kTabSeparated:
+            return '\t';
+        case ListFormat::kCsvSemicolon:
+            return ';';
+        default:
+            return ',';
+    }
+}
+
+bool IsDelimited(ListFormat format) {
+    return format == ListFormat::kTabSeparated || format == ListFormat::kCsv ||
+           format == ListFormat::kCsvSemicolon;
+}
+
+// Column names that a header row gives its word column.
+bool IsColumnName(std::string_view field) {
+    field = TrimBlanks(field);
+    for (const std::string_view name :
+         {"word", "words", "answer", "entry", "solution", "wort", "mot", "palabra", "parola"}) {
+        if (EqualsIgnoringCase(field, name)) return true;
+    }
+    return false;
+}
+
+// The first field of a line that is no delimited record: what stands before the last
+// semicolon of a scored line (a header's "score" is no number), the line of a plain one.
+std::string_view FirstFieldOfLine(std::string_view line, ListFormat format) {
+    return format == ListFormat::kScored ? line.substr(0, line.rfind(';')) : line;
 }
 
 std::size_t CountLines(std::string_view text) {
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// How many records of the sample the delimiter splits into its most common number of fields
+// of two or more.
+std::size_t RecordsSplitBy(std::string_view utf8, char delimiter) {
+    CsvReader reader(utf8, delimiter);
+    std::vector<std::size_t> perCount;
+    std::string_view first, second;
+    int fields = 0;
+    std::size_t records = 0;
+    while (records < kSampleLines && reader.Next(first, second, fields)) {
+        if (fields == 0) continue;
+        ++records;
+        if (fields < 2) continue;
+        const auto n = static_cast<std::size_t>(fields);
+        if (perCount.size() <= n) perCount.resize(n + 1);
+        ++perCount[n];
+    }
+    return perCount.empty() ? 0 : *std::max_element(perCount.begin(), perCount.end());
 }
 
 }  // namespace
@@ -370,7 +448,43 @@ std::string DecodeListText(std::string bytes) {
         return Utf16ToUtf8(view.substr(2), true);
     if (view.substr(0, 3) == "\xEF\xBB\xBF") bytes.erase(0, 3);
     if (IsValidUtf8(bytes)) return bytes;
-    return Windows1252ToUtf8(bytes);
+    // Line ends are ASCII and never inside a UTF-8 sequence, so each line is decoded alone.
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    const std::string_view text(bytes);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(start, end - start);
+        if (IsValidUtf8(line)) {
+            out += line;
+        } else {
+            out += Windows1252ToUtf8(line);
+        }
+        start = end;
+    }
+    return out;
+}
+
+bool IsBinaryText(std::string_view utf8) {
+    if (utf8.find('\0') != std::string_view::npos) return true;
+    const std::string_view sample = utf8.substr(0, std::size_t{64} << 10);
+    std::size_t characters = 0, controls = 0;
+    for (std::size_t i = 0; i < sample.size();) {
+        const Utf8Char next = NextUtf8Char(sample, i);
+        const char32_t c = next.c;
+        ++characters;
+        if (next.valid &&
+            ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || (c >= 0x7F && c <= 0x9F)))
+            ++controls;
+        i += next.length > 0 ? next.length : 1;
+    }
+    return controls * 10 > characters;
+}
+
+bool IsBlankText(std::string_view utf8) {
+    return utf8.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 bool IsTessagramListName(std::string_view fileName) {
@@ -378,84 +492,93 @@ bool IsTessagramListName(std::string_view fileName) {
 }
 
 ListFormat GuessListFormat(std::string_view fileName, std::string_view utf8) {
-    std::size_t lines = 0, tabs = 0, scored = 0, commas = 0, semicolons = 0;
+    std::size_t lines = 0, scored = 0;
     LineReader reader(utf8);
     std::string_view line;
     while (lines < kSampleLines && reader.Next(line)) {
         if (TrimBlanks(line).empty()) continue;
         ++lines;
-        tabs += line.find('\t') != std::string_view::npos;
-        commas += line.find(',') != std::string_view::npos;
-        semicolons += line.find(';') != std::string_view::npos;
         std::string_view word;
         long long score = 0;
         scored += SplitScored(line, word, score);
     }
-    auto most = [lines](std::size_t count) { return count * 2 > lines; };
-    const ListFormat csv =
-        most(semicolons) && !most(commas) ? ListFormat::kCsvSemicolon : ListFormat::kCsv;
-    if (EndsWithIgnoringCase(fileName, ".csv")) return csv;
+    if (scored * 2 > lines) return ListFormat::kScored;
+    ListFormat best = ListFormat::kPlain;
+    std::size_t bestCount = 0;
+    // In the order that wins a tie: commas are common inside clues.
+    for (const ListFormat format :
+         {ListFormat::kTabSeparated, ListFormat::kCsvSemicolon, ListFormat::kCsv}) {
+        const std::size_t count = RecordsSplitBy(utf8, DelimiterOf(format));
+        if (count > bestCount) {
+            best = format;
+            bestCount = count;
+        }
+    }
+    if (bestCount > 0) return best;
+    if (EndsWithIgnoringCase(fileName, ".csv")) return ListFormat::kCsv;
     if (EndsWithIgnoringCase(fileName, ".tsv")) return ListFormat::kTabSeparated;
-    if (lines == 0) return ListFormat::kPlain;
-    if (most(tabs)) return ListFormat::kTabSeparated;
-    if (most(scored)) return ListFormat::kScored;
-    if (most(commas)) return ListFormat::kCsv;
-    if (most(semicolons)) return ListFormat::kCsvSemicolon;
     return ListFormat::kPlain;
 }
 
-std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format, int minimumScore,
-                                       const ImportProgress& progress, std::size_t maxPairs) {
+bool GuessHeader(std::string_view utf8, ListFormat format) {
+    if (IsDelimited(format)) {
+        CsvReader reader(utf8, DelimiterOf(format));
+        std::string_view first, second;
+        int fields = 0;
+        while (reader.Next(first, second, fields)) {
+            if (fields == 0 || (TrimBlanks(first).empty() && TrimBlanks(second).empty())) continue;
+            return IsColumnName(first);
+        }
+        return false;
+    }
+    LineReader reader(utf8);
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (TrimBlanks(line).empty()) continue;
+        return IsColumnName(FirstFieldOfLine(line, format));
+    }
+    return false;
+}
+
+std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format, bool header,
+                                       int minimumScore, const ImportProgress& progress,
+                                       std::size_t maxPairs) {
     Gatherer gatherer(utf8.size(), CountLines(utf8), maxPairs);
     std::size_t records = 0;
     // Reports progress every so many records; false when cancelled.
     auto goOn = [&](std::size_t position) {
         return !progress || ++records % kProgressStep != 0 || progress(position, utf8.size());
     };
-    bool first = true;
-    if (format == ListFormat::kCsv || format == ListFormat::kCsvSemicolon) {
-        CsvReader reader(utf8, format == ListFormat::kCsv ? ',' : ';');
+    bool skipFirst = header;
+    if (IsDelimited(format)) {
+        CsvReader reader(utf8, DelimiterOf(format));
         std::string_view word, clue;
         int fields = 0;
         while (!gatherer.Full() && reader.Next(word, clue, fields)) {
             if (!goOn(reader.Position())) return std::nullopt;
-            if (fields == 0 || (fields == 1 && TrimBlanks(word).empty())) continue;
-            if (std::exchange(first, false) && IsHeader(word, clue)) continue;
+            if (fields == 0 || (TrimBlanks(word).empty() && TrimBlanks(clue).empty())) continue;
+            if (std::exchange(skipFirst, false)) continue;
             gatherer.Add(word, clue);
         }
-        return gatherer.Finish();
+        ImportedList list = gatherer.Finish();
+        list.unclosedQuotes = reader.UnclosedQuotes();
+        return list;
     }
     LineReader reader(utf8);
     std::string_view line;
     while (!gatherer.Full() && reader.Next(line)) {
         if (!goOn(reader.Position())) return std::nullopt;
-        if (TrimBlanks(line).empty()) continue;
-        switch (format) {
-            case ListFormat::kScored: {
-                std::string_view word;
-                long long score = 0;
-                if (!SplitScored(line, word, score) || score < minimumScore) {
-                    gatherer.LeaveOut();
-                } else {
-                    gatherer.Add(word, {});
-                }
-                break;
-            }
-            case ListFormat::kTabSeparated: {
-                const auto tab = line.find('\t');
-                const std::string_view word = line.substr(0, tab);
-                std::string_view clue;
-                if (tab != std::string_view::npos) {
-                    clue = line.substr(tab + 1);
-                    clue = clue.substr(0, clue.find('\t'));
-                }
-                if (std::exchange(first, false) && IsHeader(word, clue)) break;
-                gatherer.Add(word, clue);
-                break;
-            }
-            default:
-                gatherer.Add(line, {});
-                break;
+        if (TrimBlanks(line).empty() || std::exchange(skipFirst, false)) continue;
+        if (format != ListFormat::kScored) {
+            gatherer.Add(line, {});
+            continue;
+        }
+        std::string_view word;
+        long long score = 0;
+        if (!SplitScored(line, word, score) || score < minimumScore) {
+            gatherer.LeaveOut();
+        } else {
+            gatherer.Add(word, {});
         }
     }
     return gatherer.Finish();

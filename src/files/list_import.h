@@ -21,43 +21,61 @@ enum class ListFormat {
 
 inline constexpr int kDefaultMinimumScore = 50;
 
-// The text of a list file as UTF-8: UTF-8 as it stands (a byte-order mark dropped), UTF-16 when
-// it starts with a byte-order mark, and Windows-1252 when it is not valid UTF-8.
+// The text of a list file as UTF-8: UTF-16 when it starts with a byte-order mark; otherwise
+// line by line, UTF-8 as it stands (a byte-order mark dropped) and Windows-1252 for each line
+// that is not valid UTF-8, so that one stray byte does not change the other lines.
 std::string DecodeListText(std::string bytes);
+
+// Whether decoded text is no text at all: it holds a NUL, or more than a tenth of its first
+// 64 KB are control characters other than TAB, CR and LF.
+bool IsBinaryText(std::string_view utf8);
+// Whether the text holds nothing but blanks and line ends.
+bool IsBlankText(std::string_view utf8);
 
 // Whether a file of this name is a Tessagram word list (.tgl in any case): such a file is read
 // as Open Word File reads it, never guessed.
 bool IsTessagramListName(std::string_view fileName);
 
-// The format of a list: by the extension first (.csv, .tsv), then by its lines: tab-separated
-// when most lines hold a TAB; scored when most end in a semicolon and a whole number; CSV when
-// most hold a comma, or a semicolon; plain otherwise.
+// The format of a list, by its lines: scored when most end in a semicolon and a whole number;
+// otherwise the separator (TAB, semicolon, comma) that splits the most records, outside
+// quotes, into its most common number of fields of two or more, a tie going to the one named
+// first; when no separator splits a record, the extension (.csv, .tsv), else plain.
 ListFormat GuessListFormat(std::string_view fileName, std::string_view utf8);
+
+// Whether the first row of the list names its columns: its first field is word, words,
+// answer, entry, solution, wort, mot, palabra or parola, in any case.
+bool GuessHeader(std::string_view utf8, ListFormat format);
 
 // The pairs of a list as Tessagram stores them. Words are folded (see FoldWord); a word that
 // cannot be stored, a scored line without a number or below the minimum score is left out and
 // counted. Clues are Windows-1252 ("?" for what the code page cannot hold), a double quote
 // becomes an apostrophe and a line break or a TAB a blank, cut to 50 characters. The same word
-// twice is kept once, with the first clue that is not empty. Empty lines count for nothing.
+// twice is kept once, with the first clue that is not empty. Empty lines count for nothing,
+// and so does the first row when it names the columns. In CSV and tab-separated text a
+// quoted field that runs on for more than 10 lines or 1,000 characters, or to the end of the
+// text, is a quote never closed: it ends at its first line end, and the import goes on.
 struct ImportedList {
     std::shared_ptr<const std::string> text;  // keeps the stored words and clues
     std::vector<std::string_view> words;      // in the order of their first line
     std::vector<std::string_view> clues;      // clue i belongs to word i
     std::size_t leftOut = 0;
+    std::size_t unclosedQuotes = 0;  // fields with a quote never closed
 };
 
 // Told now and then how far reading has come (bytes read of the total); false cancels.
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
-// Reads the list in the format; nothing when the progress cancelled. With maxPairs, reading
-// stops once that many pairs are stored (for a preview).
-std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format, int minimumScore,
-                                       const ImportProgress& progress = {},
+// Reads the list in the format, skipping its first row when header is set; nothing when the
+// progress cancelled. With maxPairs, reading stops once that many pairs are stored (for a
+// preview).
+std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format, bool header,
+                                       int minimumScore, const ImportProgress& progress = {},
                                        std::size_t maxPairs = static_cast<std::size_t>(-1));
 
 // The list as CSV (a word,clue header, fields quoted where they hold a comma, a quote, a line
 // break or blanks at an end, quotes doubled, CR LF) and as tab-separated text (a word TAB clue
-// header; a TAB or line break of a clue written as a blank), in UTF-8. word i has clue i.
+// header; a TAB or line break of a clue written as a blank; stored clues hold no quote), in
+// UTF-8. word i has clue i.
 std::string FormatCsvList(const std::vector<std::string_view>& words,
                           const std::vector<std::string_view>& clues);
 std::string FormatTabSeparatedList(const std::vector<std::string_view>& words,

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "platform/memory.h"
@@ -26,6 +27,17 @@ std::string ParentFolder(const std::string& path) {
 bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A size in the largest binary unit that divides it: "1 GiB", "64 KiB", "10 bytes".
+std::string SizeText(std::size_t bytes) {
+    const char* units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+    std::size_t unit = 0;
+    while (unit + 1 < std::size(units) && bytes >= 1024 && bytes % 1024 == 0) {
+        bytes /= 1024;
+        ++unit;
+    }
+    return std::to_string(bytes) + " " + units[unit];
 }
 
 FileResult Failure(int err, const std::string& path) {
@@ -115,6 +127,16 @@ int ErrorNumberFromErrno(int err, const std::string& path) {
     }
 }
 
+FileResult ProbeReadableFile(const std::string& path) {
+    if (path.empty()) return FileResult{kBadFileName, "empty file name"};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Failure(errno, path);
+    if (S_ISDIR(st.st_mode)) return FileResult{ErrorNumberFromErrno(EISDIR, path), "is a folder"};
+    if (!S_ISREG(st.st_mode)) return FileResult{kRefusedFile, "is not a regular file"};
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) return Failure(errno, path);
+    return {};
+}
+
 bool FileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -128,9 +150,10 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_
     if (file.fd < 0) return Failure(errno, path);
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return Failure(errno, path);
-    if (S_ISDIR(st.st_mode)) return Failure(EISDIR, path);
-    const FileResult refused{kRefusedFile, "not a file of this kind"};
-    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return refused;
+    if (S_ISDIR(st.st_mode)) return FileResult{ErrorNumberFromErrno(EISDIR, path), "is a folder"};
+    if (!S_ISREG(st.st_mode)) return FileResult{kRefusedFile, "is not a regular file"};
+    const FileResult refused{kRefusedFile, "is larger than " + SizeText(maxBytes)};
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return refused;
     if (st.st_size > 0) {
         bytes.reserve(static_cast<std::size_t>(st.st_size));
         AdviseLargeBuffer(bytes.data(), bytes.capacity());

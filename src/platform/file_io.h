@@ -36,13 +36,18 @@ struct FileResult {
     explicit operator bool() const { return number == kNoError; }
 };
 
+// Whether path names a regular file (or a link to one) that the user may read: a failure
+// is numbered and named as ReadWholeFile numbers and names it.
+FileResult ProbeReadableFile(const std::string& path);
+
 // A regular file (or a link to one) exists at path.
 bool FileExists(const std::string& path);
 
 // Reads a regular file of at most maxBytes. Anything else (a device, a FIFO, a folder's
 // entry that is no file, a larger file, or one that grows past maxBytes while it is read) is
 // refused with kRefusedFile before its contents are taken in; opening never waits for a
-// writer.
+// writer. The reason of a refusal or of a folder names what the file is ("is a folder", "is
+// not a regular file", "is larger than 1 GiB"); that of another failure is the system's.
 FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 // Writes bytes to a temporary file in the target's folder and renames it over the target

@@ -1,5 +1,6 @@
 #include "ui/import_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -57,6 +58,10 @@ ImportWindow::ImportWindow(const ImportQuestion& question, QWidget* parent)
         if (f.format == question.guess) format_->setCurrentIndex(format_->count() - 1);
     }
     form->addRow("&Format:", format_);
+    header_ = new QCheckBox("First row names the columns", this);
+    header_->setObjectName("chkheader");
+    header_->setChecked(question.header);
+    form->addRow(QString(), header_);
     minimumScore_ = new QSpinBox(this);
     minimumScore_->setObjectName("spnscore");
     minimumScore_->setRange(-1000000, 1000000);
@@ -93,9 +98,9 @@ ImportWindow::ImportWindow(const ImportQuestion& question, QWidget* parent)
     layout->addWidget(where);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* import = buttons->addButton("&Import", QDialogButtonBox::AcceptRole);
-    import->setObjectName("btnimport");
-    import->setDefault(true);
+    import_ = buttons->addButton("&Import", QDialogButtonBox::AcceptRole);
+    import_->setObjectName("btnimport");
+    import_->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName("btncancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -103,19 +108,22 @@ ImportWindow::ImportWindow(const ImportQuestion& question, QWidget* parent)
 
     connect(format_, &QComboBox::currentIndexChanged, this, [this] { ShowPreview(); });
     connect(minimumScore_, &QSpinBox::valueChanged, this, [this] { ShowPreview(); });
+    connect(header_, &QCheckBox::toggled, this, [this] { ShowPreview(); });
     ShowPreview();
 }
 
 ImportChoice ImportWindow::Choice() const {
     return ImportChoice{static_cast<ListFormat>(format_->currentData().toInt()),
-                        minimumScore_->value(), replace_->isChecked()};
+                        minimumScore_->value(), replace_->isChecked(), header_->isChecked()};
 }
 
 void ImportWindow::ShowPreview() {
     const ImportChoice choice = Choice();
     minimumScore_->setEnabled(choice.format == ListFormat::kScored);
-    const auto pairs = ImportList(text_, choice.format, choice.minimumScore, {}, kPreviewPairs);
+    const auto pairs =
+        ImportList(text_, choice.format, choice.header, choice.minimumScore, {}, kPreviewPairs);
     preview_->setRowCount(0);
+    import_->setEnabled(pairs && !pairs->words.empty());
     if (!pairs) return;
     preview_->setRowCount(static_cast<int>(pairs->words.size()));
     for (std::size_t i = 0; i < pairs->words.size(); ++i) {
