@@ -97,6 +97,10 @@ double PrinterSurface::PageHeight() {
     return device_.pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerMillimetre;
 }
 
+double PrinterSurface::PrintableWidth() {
+    return device_.pageLayout().paintRect(QPageLayout::Millimeter).width() * kTwipsPerMillimetre;
+}
+
 PictureSurface::PictureSurface(QPaintDevice& device, QSize pixels, int dotsPerInch,
                                bool transparent)
     : PainterSurface(device), pixels_(pixels), pixelsPerTwip_(dotsPerInch / kTwipsPerInch) {
@@ -166,6 +170,10 @@ double PictureSurface::PageWidth() {
 
 double PictureSurface::PageHeight() {
     return pixels_.height() / pixelsPerTwip_;
+}
+
+double PictureSurface::PrintableWidth() {
+    return PageWidth();
 }
 
 }  // namespace tg

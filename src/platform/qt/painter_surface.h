@@ -55,6 +55,7 @@ class PrinterSurface : public PainterSurface {
     void EndDoc() override;
     double PageWidth() override;
     double PageHeight() override;
+    double PrintableWidth() override;
 
   private:
     QPagedPaintDevice& device_;
@@ -74,6 +75,7 @@ class PictureSurface : public PainterSurface {
     void EndDoc() override;
     double PageWidth() override;
     double PageHeight() override;
+    double PrintableWidth() override;
 
   private:
     int Pixels(double twips) const;

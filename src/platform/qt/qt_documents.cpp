@@ -1,7 +1,10 @@
 #include "platform/qt/qt_documents.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cmath>
+
+#include "platform/paper.h"
 
 namespace tg {
 namespace {
@@ -12,9 +15,15 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 }  // namespace
 
 QPageLayout PdfPageLayout() {
-    // The paper a new printer document gets: the default printer's, or the locale's when
-    // there is no printer.
-    const QPageSize paper = QPrinter().pageLayout().pageSize();
+    // The default printer's paper; without a printer, the system's.
+    QPageSize paper;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const Paper system = SystemPaper(ProcessEnvironment);
+        paper = QPageSize(QSizeF(system.width, system.height),
+                          system.inches ? QPageSize::Inch : QPageSize::Millimeter);
+    } else {
+        paper = QPrinter().pageLayout().pageSize();
+    }
     const double m = kPdfMarginInches;
     QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch);
     layout.setMargins(QMarginsF(m, m, m, m));
