@@ -158,11 +158,13 @@ class FakeDocuments : public Documents {
     RecordingSurface pdf;
     RecordingSurface picture;
     int pdfsStarted = 0;
+    DocumentInfo pdfInfo;
     std::vector<PictureCall> pictures;
     std::string bytes = "%PDF-1.4 fake";
 
-    Surface& StartPdf() override {
+    Surface& StartPdf(const DocumentInfo& info) override {
         ++pdfsStarted;
+        pdfInfo = info;
         pdf = RecordingSurface();
         return pdf;
     }

@@ -31,13 +31,15 @@ class FakePrinter : public Printer {
     RecordingSurface page;
     RecordingSurface* document = &page;
     int previews = 0;
+    DocumentInfo info;
     std::function<void(const PreviewPages&)> preview = [this](const PreviewPages& pages) {
-        pages.draw([this]() -> Surface& { return StartDocument(); });
+        pages.draw([this]() -> Surface& { return StartDocument({}); });
     };
 
     bool HasDefaultPrinter() override { return hasPrinter; }
-    Surface& StartDocument() override {
+    Surface& StartDocument(const DocumentInfo& info) override {
         ++started;
+        this->info = info;
         if (failToStart) throw PrinterFailure("no printer");
         return *document;
     }
@@ -233,7 +235,7 @@ TEST_F(PrintCommandTest, ThePreviewHoldsThePagesThatPrintPrints) {
     printer.preview = [&](const PreviewPages& pages) {
         for (int i = 0; i < 2; ++i) {
             printer.page = RecordingSurface();
-            drawn.push_back(pages.draw([&]() -> Surface& { return printer.StartDocument(); }));
+            drawn.push_back(pages.draw([&]() -> Surface& { return printer.StartDocument({}); }));
             documentsDrawn.push_back(printer.page);
         }
     };
@@ -275,7 +277,7 @@ TEST_F(PrintCommandTest, APrinterFailureInThePreviewSaysPrinterError) {
         AnswerCheck(kAnswerOk);
         bool drawn = true;
         printer.preview = [&](const PreviewPages& pages) {
-            drawn = pages.draw([&]() -> Surface& { return printer.StartDocument(); });
+            drawn = pages.draw([&]() -> Surface& { return printer.StartDocument({}); });
         };
         Preview();
         EXPECT_FALSE(drawn);

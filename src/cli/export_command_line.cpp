@@ -69,6 +69,10 @@ int ExportFromCommandLine(const std::string& out, const std::string& in,
         return 2;
     }
     StreamDialogs dialogs(err);
+    if (IsSameFile(out, in)) {
+        dialogs.MessageBox(ExportOverPuzzleMessage(out));
+        return 1;
+    }
     NullSurface surface;
     MainForm form(dialogs, surface);
     form.PuzzlePath = in;

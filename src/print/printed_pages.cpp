@@ -1,6 +1,7 @@
 #include "print/printed_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -187,7 +188,7 @@ void ForEachWordSquare(const Puzzle& puzzle, float size,
 }
 
 void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, float size,
-              int backgroundStyle, double left, double top) {
+              int backgroundStyle, double left, double top, bool eachSquareOnce) {
     surface.SetForeColor(kBlack);
     surface.SetFillStyle(backgroundStyle);
     surface.SetFillColor(kBlack);
@@ -195,7 +196,13 @@ void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, fl
                 left + span.maxColumn * size, top + span.maxRow * size);
     surface.SetFillStyle(kFillSolid);
     surface.SetFillColor(kWhite);
+    std::array<bool, kSquares + 1> drawn{};
     ForEachWordSquare(puzzle, size, [&](const PuzzleWord& word, int k, int x, int y) {
+        const int square = word.StartCell + k * (word.IsAcross() ? 1 : kColumns);
+        if (eachSquareOnce && square >= 1 && square <= kSquares) {
+            if (drawn[square]) return;
+            drawn[square] = true;
+        }
         const double squareLeft = left + x;
         const double squareTop = top + y;
         surface.Box(squareLeft, squareTop, squareLeft + size, squareTop + size);

@@ -28,9 +28,11 @@ void ForEachWordSquare(
 // Draws the grid as the puzzle page prints it, with the grid's top-left corner at (left, top):
 // the rectangle span of squares outlined in black and filled in the background style, then the
 // squares of every word, white with a black outline, each word's number in its first square in
-// the current font.
+// the current font. The page draws a square for each word that has it and a number for each
+// word; with eachSquareOnce a square and its number are drawn once, which looks the same,
+// since no later word covers the first square of an earlier one.
 void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, float size,
-              int backgroundStyle, double left, double top);
+              int backgroundStyle, double left, double top, bool eachSquareOnce = false);
 
 // Sorts and numbers the words and draws the puzzle page (heading, the used squares on the
 // background, the clue numbers, the ACROSS and DOWN clues) and then, unless word number 1 is
