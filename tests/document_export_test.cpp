@@ -230,7 +230,8 @@ SvgElements ReadSvg(const std::string& bytes) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         const QXmlStreamAttributes attributes = xml.attributes();
         if (svg.elements++ == 0) svg.root = attributes;
-        if (xml.name() == QLatin1String("rect") && attributes.value("fill") == "#ffffff" &&
+        if (xml.name() == QLatin1String("rect") &&
+            attributes.value("fill") == QLatin1String("#ffffff") &&
             attributes.hasAttribute("stroke")) {
             svg.whiteSquares.emplace_back(
                 attributes.value("x").toDouble(), attributes.value("y").toDouble(),

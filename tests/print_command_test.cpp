@@ -132,6 +132,30 @@ TEST_F(PrintCommandTest, WithoutAPrinterThePagesGoToTheNamedPdfFile) {
     EXPECT_EQ(form.puzzle.Words[1].Number, 2);
 }
 
+// The document is named by the puzzle and its designer, on the printer and in the PDF file,
+// whose dialog proposes the puzzle's name in the folder of its file.
+TEST_F(PrintCommandTest, TheDocumentIsNamedByThePuzzle) {
+    form.PuzzleName = "Sunday";
+    form.DesignerName = "Ann Lee";
+    form.PuzzlePath = dir.File("sunday.tgp");
+    printer.hasPrinter = true;
+    AnswerCheck(kAnswerOk);
+    Print();
+    EXPECT_EQ(printer.started, 1);
+    EXPECT_EQ(printer.info.title, "Sunday");
+    EXPECT_EQ(printer.info.author, "Ann Lee");
+
+    printer.hasPrinter = false;
+    AnswerCheck(kAnswerOk);
+    dialogs.fileAnswers = {FileChoice{dir.File("Sunday.pdf"), "Sunday.pdf"}};
+    Print();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].startDir, dir.path());
+    EXPECT_EQ(dialogs.fileRequests[0].fileName, "Sunday.pdf");
+    EXPECT_EQ(documents.pdfInfo.title, "Sunday");
+    EXPECT_EQ(documents.pdfInfo.author, "Ann Lee");
+}
+
 // The PDF file is written as every file is: a file that cannot be written is named with the
 // reason, and the old file stays.
 TEST_F(PrintCommandTest, APdfFileThatCannotBeWrittenIsReportedAndKept) {

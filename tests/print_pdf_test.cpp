@@ -207,18 +207,19 @@ TEST(PrinterSurface, APdfWithoutAPrinterIsOnTheSystemsPaper) {
     const std::string conf = dir.File("papersize");
     WriteBytes(conf, "letter\n");
     struct Case {
-        const char* variable;
-        std::string value;
+        std::string papersize;  // empty names no paper
+        std::string paperconf;
         const char* size;
     };
     const Case cases[] = {
-        {"PAPERSIZE", "letter", "612 x 792 pts"},
-        {"PAPERCONF", conf, "612 x 792 pts"},
-        {"PAPERSIZE", "a4", "595.276 x 841.89 pts"},
+        {"letter", "", "612 x 792 pts"},
+        {"", conf, "612 x 792 pts"},
+        {"a4", conf, "595.276 x 841.89 pts"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
-        const ScopedVariable variable(c.variable, c.value);
+        SCOPED_TRACE(c.papersize + " " + c.paperconf);
+        const ScopedVariable papersize("PAPERSIZE", c.papersize);
+        const ScopedVariable paperconf("PAPERCONF", c.paperconf);
         QtDocuments documents;
         Surface& page = documents.StartPdf({});
         page.EndDoc();

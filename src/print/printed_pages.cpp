@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/grid.h"
@@ -196,17 +197,21 @@ void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, fl
                 left + span.maxColumn * size, top + span.maxRow * size);
     surface.SetFillStyle(kFillSolid);
     surface.SetFillColor(kWhite);
+    // Squares drawn, and squares numbered, so far.
     std::array<bool, kSquares + 1> drawn{};
+    std::array<bool, kSquares + 1> numbered{};
+    // Whether the square was marked in seen before; marks it.
+    const auto seenBefore = [eachSquareOnce](std::array<bool, kSquares + 1>& seen, int square) {
+        if (!eachSquareOnce || square < 1 || square > kSquares) return false;
+        return std::exchange(seen[square], true);
+    };
     ForEachWordSquare(puzzle, size, [&](const PuzzleWord& word, int k, int x, int y) {
         const int square = word.StartCell + k * (word.IsAcross() ? 1 : kColumns);
-        if (eachSquareOnce && square >= 1 && square <= kSquares) {
-            if (drawn[square]) return;
-            drawn[square] = true;
-        }
         const double squareLeft = left + x;
         const double squareTop = top + y;
-        surface.Box(squareLeft, squareTop, squareLeft + size, squareTop + size);
-        if (k > 0) return;
+        if (!seenBefore(drawn, square))
+            surface.Box(squareLeft, squareTop, squareLeft + size, squareTop + size);
+        if (k > 0 || seenBefore(numbered, square)) return;
         surface.SetPrintPosition(squareLeft + 15, squareTop + 10);
         surface.Print(" " + std::to_string(word.Number) + " ");
         surface.EndLine();
