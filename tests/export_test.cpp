@@ -11,6 +11,7 @@
 #include "export/ipuz_format.h"
 #include "export/puz_format.h"
 #include "fakes.h"
+#include "files/file_names.h"
 #include "form_fixture.h"
 #include "puz_layout.h"
 #include "temp_dir.h"
@@ -354,12 +355,19 @@ TEST_F(Export, AnExportOverTheOpenPuzzlesFileIsRefused) {
         SCOPED_TRACE(name);
         dialogs.boxes.clear();
         dialogs.fileAnswers = {FileChoice{dir.File(name), name, filter}};
+        // A name without its extension names the puzzle once the extension is forced on it:
+        // the question whether to replace it comes first.
+        const bool forced = name == "same";
+        const std::string chosen = dir.File(forced ? "same.ipuz" : name);
+        std::vector<std::string> expected;
+        if (forced) {
+            dialogs.answers = {kAnswerYes};
+            expected.push_back(ReplaceFileQuestion(chosen));
+        }
+        expected.push_back("Cannot export into " + chosen +
+                           ": it is the puzzle's own file, which the export would replace.");
         ExportCommand();
-        const std::string chosen = dir.File(name == "same" ? "same.ipuz" : name);
-        EXPECT_EQ(dialogs.Texts(),
-                  std::vector<std::string>{"Cannot export into " + chosen +
-                                           ": it is the puzzle's own file, which the export "
-                                           "would replace."});
+        EXPECT_EQ(dialogs.Texts(), expected);
         EXPECT_EQ(ReadBytes(form.PuzzlePath), "puzzle");
     }
     EXPECT_TRUE(pictureRequests.empty());
