@@ -212,9 +212,9 @@ TEST(PrinterSurface, APdfWithoutAPrinterIsOnTheSystemsPaper) {
         const char* size;
     };
     const Case cases[] = {
-        {"letter", "", "612 x 792 pts"},
-        {"", conf, "612 x 792 pts"},
-        {"a4", conf, "595.276 x 841.89 pts"},
+        {"letter", "", "612 x 792 pts (letter)"},
+        {"", conf, "612 x 792 pts (letter)"},
+        {"a4", conf, "595 x 842 pts (A4)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.papersize + " " + c.paperconf);
@@ -225,8 +225,7 @@ TEST(PrinterSurface, APdfWithoutAPrinterIsOnTheSystemsPaper) {
         page.EndDoc();
         const std::string pdf = dir.File("paper.pdf");
         WriteBytes(pdf, documents.Bytes());
-        EXPECT_TRUE(PdfInfoField(PdfInfo(pdf), "Page size").startsWith(c.size))
-            << PdfInfo(pdf).toStdString();
+        EXPECT_EQ(PdfInfoField(PdfInfo(pdf), "Page size"), c.size);
     }
 }
 
