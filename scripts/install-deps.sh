@@ -6,16 +6,14 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev libgl-dev
-    # pictures of the grid are written with Qt's SVG generator
-    qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-liberation fonts-dejavu-core
     # the SVG icon; the install test's checks of the menu entry and the file types
     libqt6svg6
     desktop-file-utils shared-mime-info
-    # printed pages read back in the tests
-    poppler-utils
+    # printed pages read back in the tests; SVG pictures drawn as PNG to compare them
+    poppler-utils librsvg2-bin
     # the benchmarks' big word lists are made from this dictionary
     wamerican-insane
     # the builder's benchmark draws its lists from the common dictionary

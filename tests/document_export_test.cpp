@@ -215,48 +215,151 @@ TEST_F(DocumentExport, TheAnswersFillTheSquares) {
     }
 }
 
-// The SVG drawing is XML with a shape for every used square, white, at the square's place; its
-// size is stated in millimetres (1050 twips are 18.52 mm) and its only texts are the numbers.
-TEST_F(DocumentExport, TheSvgHasAShapeForEveryUsedSquare) {
-    const std::string svg = Export("grid.svg", kSvgFilter);
-    QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(svg)));
-    std::vector<QString> fills{"none"};
-    std::vector<QRect> whiteRects;
+// The elements of an SVG drawing, each white square's outline rectangle (the geometry of its
+// stroke) and the texts.
+struct SvgElements {
+    int elements = 0;
+    std::vector<QRectF> whiteSquares;  // rectangles filled white with a stroke
     QStringList texts;
-    bool root = true;
+    QXmlStreamAttributes root;
+};
+SvgElements ReadSvg(const std::string& bytes) {
+    SvgElements svg;
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
-            fills.pop_back();
-        if (token != QXmlStreamReader::StartElement) continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         const QXmlStreamAttributes attributes = xml.attributes();
-        if (root) {
-            ASSERT_EQ(xml.name(), QLatin1String("svg"));
-            EXPECT_TRUE(attributes.value("width").endsWith(QLatin1String("mm")));
-            EXPECT_NEAR(attributes.value("width").chopped(2).toDouble(), 18.52, 0.1);
-            EXPECT_EQ(attributes.value("viewBox"), QLatin1String("0 0 219 219"));
-            root = false;
-        } else if (xml.name() == QLatin1String("g")) {
-            fills.push_back(attributes.hasAttribute("fill") ? attributes.value("fill").toString()
-                                                            : fills.back());
-        } else if (xml.name() == QLatin1String("rect") && fills.back() == "#ffffff") {
-            whiteRects.push_back(QRect(attributes.value("x").toInt(), attributes.value("y").toInt(),
-                                       attributes.value("width").toInt(),
-                                       attributes.value("height").toInt()));
+        if (svg.elements++ == 0) svg.root = attributes;
+        if (xml.name() == QLatin1String("rect") &&
+            attributes.value("fill") == QLatin1String("#ffffff") &&
+            attributes.hasAttribute("stroke")) {
+            svg.whiteSquares.emplace_back(
+                attributes.value("x").toDouble(), attributes.value("y").toDouble(),
+                attributes.value("width").toDouble(), attributes.value("height").toDouble());
         } else if (xml.name() == QLatin1String("text")) {
-            texts << xml.readElementText().trimmed();
+            svg.texts << xml.readElementText();
         }
     }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    const int edges[] = {0, 73, 146, 219};
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return svg;
+}
+
+// The SVG drawing is XML with one white rectangle for every used square, at the square's
+// place, and one text for every number; its size is stated in millimetres (219 pixels at 300
+// dots to the inch are 18.54 mm) and its texts name a list of fonts that ends in sans-serif.
+// At 300 dots to the inch a line is two pixels: the stroke runs through the middle of the
+// line's pixels, and the outer lines lie inside the picture (x from 1 for the first column,
+// the last ending at 218).
+TEST_F(DocumentExport, TheSvgHasAShapeForEveryUsedSquareAndATextForEveryNumber) {
+    const SvgElements svg = ReadSvg(ReadBytes(Export("grid.svg", kSvgFilter)));
+    EXPECT_TRUE(svg.root.value("width").endsWith(QLatin1String("mm")));
+    EXPECT_NEAR(svg.root.value("width").chopped(2).toDouble(), 18.54, 0.01);
+    EXPECT_EQ(svg.root.value("viewBox"), QLatin1String("0 0 219 219"));
+    EXPECT_TRUE(svg.root.value("font-family").endsWith(QLatin1String(", sans-serif")))
+        << svg.root.value("font-family").toString().toStdString();
+    const double starts[] = {1, 73, 146};
+    const double sides[] = {72, 73, 72};
     const int used[][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}};
+    ASSERT_EQ(svg.whiteSquares.size(), std::size(used));
     for (const auto& [column, row] : used) {
-        const QRect square(QPoint(edges[column], edges[row]),
-                           QPoint(edges[column + 1] - 1, edges[row + 1] - 1));
-        EXPECT_NE(std::find(whiteRects.begin(), whiteRects.end(), square), whiteRects.end())
+        const QRectF square(starts[column], starts[row], sides[column], sides[row]);
+        EXPECT_NE(std::find(svg.whiteSquares.begin(), svg.whiteSquares.end(), square),
+                  svg.whiteSquares.end())
             << column << "," << row;
     }
-    EXPECT_EQ(texts, (QStringList{"1", "1", "2"}));
+    // Each number once, though CAT and COW share theirs.
+    EXPECT_EQ(svg.texts, (QStringList{"1", "2"}));
+    EXPECT_LE(svg.elements, 7 + 2 + 10);
+}
+
+// A puzzle of 147 words in all 15 rows, two letters each: Across pairs in rows 1 to 8, Down
+// pairs from rows 9, 11 and 13, Across pairs in row 15; 294 squares.
+void FullPuzzle(Puzzle& puzzle) {
+    std::vector<std::pair<int, bool>> starts;
+    for (int row = 1; row <= 8; ++row) {
+        for (int c = 1; c < 20; c += 2) starts.emplace_back((row - 1) * 20 + c, true);
+    }
+    for (int row = 9; row <= 13; row += 2) {
+        for (int c = 1; c <= 20; ++c) starts.emplace_back((row - 1) * 20 + c, false);
+    }
+    for (int c = 1; c < 14; c += 2) starts.emplace_back(14 * 20 + c, true);
+    for (const auto& [start, across] : starts) {
+        PuzzleWord& word = puzzle.Words[puzzle.WordCount++];
+        StoreFixed(word.Word, "AB");
+        StoreFixed(word.Clue, "Clue");
+        word.StartCell = static_cast<std::int16_t>(start);
+        word.Across = across ? kTrue : kFalse;
+    }
+}
+
+// A full puzzle's drawing stays small: an element for each square and each number and a few
+// more, whatever the background, in well under 60 KB.
+TEST_F(DocumentExport, TheSvgOfAFullPuzzleIsLean) {
+    form.NewPuzzle();
+    FullPuzzle(form.puzzle);
+    ASSERT_EQ(form.puzzle.WordCount, 147);
+    for (const int style : {kFillSolid, kFillTransparent, kFillHorizontalLines}) {
+        SCOPED_TRACE(style);
+        form.BackgroundStyle = style;
+        const std::string bytes =
+            GridPictureBytes(form, documents, PictureFormat::kSvg, PictureOptions{});
+        EXPECT_LT(bytes.size(), 60u * 1024u);
+        const SvgElements svg = ReadSvg(bytes);
+        EXPECT_EQ(svg.whiteSquares.size(), 294u);
+        EXPECT_EQ(svg.texts.size(), 147u);
+        EXPECT_LE(svg.elements, 294 + 147 + 10);
+    }
+}
+
+// The SVG drawing, drawn by rsvg-convert at the PNG's size, has the PNG's pixels: its lines,
+// squares and background lie where the PNG's do, and its texts where the PNG's are, in each
+// background, with and without the answers and a transparent background.
+TEST_F(DocumentExport, TheSvgDrawsAsThePng) {
+    QProcess probe;
+    probe.start("rsvg-convert", {"--version"});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    struct Case {
+        int style;
+        PictureOptions options;
+    };
+    const Case cases[] = {
+        {kFillSolid, {}},
+        {kFillTransparent, {.transparent = true}},
+        {kFillHorizontalLines, {.answers = true}},
+        {kFillHorizontalLines, {.dotsPerInch = 150}},
+        {kFillTransparent, {.answers = true, .dotsPerInch = kMinPictureDotsPerInch}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + " at " + std::to_string(c.options.dotsPerInch));
+        form.BackgroundStyle = c.style;
+        const QImage png = Png(c.options).convertToFormat(QImage::Format_ARGB32);
+        options = c.options;
+        const std::string svg = Export("grid.svg", kSvgFilter);
+        const QString drawn = QString::fromStdString(dir.File("drawn.png"));
+        QProcess rsvg;
+        rsvg.start("rsvg-convert",
+                   {"-w", QString::number(png.width()), "-h", QString::number(png.height()), "-f",
+                    "png", "-o", drawn, QString::fromStdString(svg)});
+        ASSERT_TRUE(rsvg.waitForFinished(30000));
+        ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+        const QImage image = QImage(drawn).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), png.size());
+        // Pixels that differ clearly: the edges of letters may shade a little otherwise.
+        int differ = 0;
+        for (int y = 0; y < png.height(); ++y) {
+            for (int x = 0; x < png.width(); ++x) {
+                const QColor a = png.pixelColor(x, y);
+                const QColor b = image.pixelColor(x, y);
+                const bool clear = a.alpha() == 0 && b.alpha() == 0;
+                const int gap = clear ? 0
+                                      : std::max(std::abs(a.alpha() - b.alpha()),
+                                                 std::abs(qGray(a.rgb()) - qGray(b.rgb())));
+                differ += gap > 96;
+            }
+        }
+        EXPECT_LE(differ, png.width() * png.height() / 200) << differ;
+    }
 }
 
 // A puzzle that solvers could not take is refused before a picture is made: no file, and no

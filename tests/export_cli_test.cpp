@@ -111,6 +111,60 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
     }
 }
 
+// An export never replaces the puzzle it reads: OUT that is IN, by its name or through a
+// symbolic link either way, is refused and the puzzle stays as it was.
+TEST_F(CommandLineExport, AnExportIntoItsOwnPuzzleIsRefused) {
+    const std::string bytes = ReadBytes(in);
+    const std::string same = dir.File("same.pdf");  // a puzzle file with a PDF's name
+    std::filesystem::copy_file(in, same);
+    const std::string link = dir.File("link.svg");
+    std::filesystem::create_symlink(in, link);
+    const std::string linkedIn = dir.File("linked.tgp");
+    std::filesystem::create_symlink(same, linkedIn);
+    struct Case {
+        std::string out, in, puzzle;
+    };
+    const Case cases[] = {
+        {same, same, same},
+        {dir.File("./same.pdf"), same, same},
+        {link, in, in},
+        {same, linkedIn, same},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out + " " + c.in);
+        const Outcome outcome = RunProgram({"--export", c.out, c.in}, dir, dir.path());
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.errors, "tessagram: Cannot export into " + c.out +
+                                      ": it is the puzzle's own file, which the export would "
+                                      "replace.\n");
+        EXPECT_EQ(ReadBytes(c.puzzle), bytes);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    // Another name in the same folder is no refusal.
+    EXPECT_EQ(RunProgram({"--export", dir.File("other.pdf"), same}, dir, dir.path()).status, 0);
+}
+
+// The PDF names itself: its title is the puzzle's name and its XMP metadata names the designer
+// as the creator of its content.
+TEST_F(CommandLineExport, ThePdfsTitleIsThePuzzleAndItsCreatorTheDesigner) {
+    const std::string pdf = dir.File("named.pdf");
+    ASSERT_EQ(RunProgram({"--export", pdf, in}, dir, dir.path()).status, 0);
+    EXPECT_EQ(PdfInfoField(PdfInfo(pdf), "Title"), QString::fromUtf8("Puzzle \xC3\x89t\xC3\xA9"));
+    const QString meta = PdfInfo(pdf, {"-meta"});
+    QXmlStreamReader xml(meta.mid(meta.indexOf("<x:xmpmeta")));
+    QStringList creators;
+    bool inCreator = false;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (xml.name() == QLatin1String("creator"))
+            inCreator = token == QXmlStreamReader::StartElement;
+        if (inCreator && token == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("li"))
+            creators << xml.readElementText();
+    }
+    EXPECT_EQ(creators, QStringList{QString::fromUtf8("Zo\xC3\xAB")}) << meta.toStdString();
+}
+
 // The printed pages as PDF and the grid as PNG and SVG, with no display, run in a folder
 // without tessagram.cfg: the default square size (350 twips) and background (Lines), and the
 // designer of the puzzle file. CAT, COW and TOE make a 3 by 3 rectangle: 219 pixels a side at

@@ -11,6 +11,7 @@
 #include "export/ipuz_format.h"
 #include "export/puz_format.h"
 #include "fakes.h"
+#include "files/file_names.h"
 #include "form_fixture.h"
 #include "puz_layout.h"
 #include "temp_dir.h"
@@ -300,11 +301,90 @@ TEST_F(Export, APdfDocumentTakesEveryPuzzleWithWords) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("empty.pdf")));
 }
 
+// The PDF document is titled with the puzzle's name, as typed where the code page cannot hold
+// it, and names the designer as its author; a puzzle without a name keeps the program's.
+TEST_F(Export, ThePdfDocumentIsNamedByThePuzzleAndItsDesigner) {
+    PlaceFixture();
+    struct Case {
+        std::string name, unicode, designer;
+        std::string title, author;
+    };
+    const Case cases[] = {
+        {"Puzzle \xC9t\xE9", "", "Zo\xEB", "Puzzle \xC3\x89t\xC3\xA9", "Zo\xC3\xAB"},
+        {"  Sunday 12 ", "", "", "Sunday 12", ""},
+        {"R\xE4tsel ??", "R\xC3\xA4tsel \xE6\x97\xA5\xE6\x9C\xAC", "Ann",
+         "R\xC3\xA4tsel \xE6\x97\xA5\xE6\x9C\xAC", "Ann"},
+        {"", "", "Ann", "Tessagram", "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        form.PuzzleName = c.name;
+        form.PuzzleNameUnicode = c.unicode;
+        form.DesignerName = c.designer;
+        dialogs.fileAnswers = {FileChoice{dir.File("out.pdf"), "out.pdf", 2}};
+        ExportCommand();
+        EXPECT_EQ(documents.pdfInfo.title, c.title);
+        EXPECT_EQ(documents.pdfInfo.author, c.author);
+    }
+}
+
+// The dialog proposes the puzzle's name in the folder of its file, or in the start folder for
+// a puzzle never saved; a "/" of the name cannot name a folder.
+TEST_F(Export, TheDialogProposesThePuzzlesNameInItsFolder) {
+    PlaceFixture();
+    form.PuzzleName = "Sunday 1/2";
+    ExportCommand();
+    form.PuzzlePath = dir.File("sunday.tgp");
+    ExportCommand();
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[0].startDir, form.StartDir);
+    EXPECT_EQ(dialogs.fileRequests[0].fileName, "Sunday 1-2");
+    EXPECT_EQ(dialogs.fileRequests[1].startDir, dir.path());
+    EXPECT_EQ(dialogs.fileRequests[1].fileName, "Sunday 1-2");
+}
+
+// An export over the open puzzle's own file, by its name or through a link, is refused: the
+// puzzle file stays, and no picture's options are asked.
+TEST_F(Export, AnExportOverTheOpenPuzzlesFileIsRefused) {
+    PlaceFixture();
+    form.PuzzlePath = dir.File("same.ipuz");  // a puzzle file with an export's name
+    WriteBytes(form.PuzzlePath, "puzzle");
+    std::filesystem::create_symlink(form.PuzzlePath, dir.File("link.png"));
+    const std::pair<std::string, int> choices[] = {{"same.ipuz", 0}, {"same", 0}, {"link.png", 3}};
+    for (const auto& [name, filter] : choices) {
+        SCOPED_TRACE(name);
+        dialogs.boxes.clear();
+        dialogs.fileAnswers = {FileChoice{dir.File(name), name, filter}};
+        // A name without its extension names the puzzle once the extension is forced on it:
+        // the question whether to replace it comes first.
+        const bool forced = name == "same";
+        const std::string chosen = dir.File(forced ? "same.ipuz" : name);
+        std::vector<std::string> expected;
+        if (forced) {
+            dialogs.answers = {kAnswerYes};
+            expected.push_back(ReplaceFileQuestion(chosen));
+        }
+        expected.push_back("Cannot export into " + chosen +
+                           ": it is the puzzle's own file, which the export would replace.");
+        ExportCommand();
+        EXPECT_EQ(dialogs.Texts(), expected);
+        EXPECT_EQ(ReadBytes(form.PuzzlePath), "puzzle");
+    }
+    EXPECT_TRUE(pictureRequests.empty());
+    // Another file of the folder is written.
+    dialogs.boxes.clear();
+    dialogs.fileAnswers = {FileChoice{dir.File("other.ipuz"), "other.ipuz", 0}};
+    ExportCommand();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.File("other.ipuz")));
+}
+
 // A picture's options are asked once the file is named; the picture is drawn with them, at the
 // used rectangle's size, and Cancel in the options writes nothing.
 TEST_F(Export, APictureIsMadeWithTheOptionsChosen) {
     PlaceFixture();
     form.GridSize = 400;
+    form.BackgroundStyle = kFillTransparent;
     struct Case {
         const char* file;
         int filter;
@@ -324,6 +404,7 @@ TEST_F(Export, APictureIsMadeWithTheOptionsChosen) {
         EXPECT_EQ(pictureRequests[0].format, c.format);
         EXPECT_EQ(pictureRequests[0].size.width, 1200);
         EXPECT_EQ(pictureRequests[0].size.height, 1200);
+        EXPECT_EQ(pictureRequests[0].backgroundStyle, kFillTransparent);
         ASSERT_EQ(documents.pictures.size(), 1u);
         const FakeDocuments::PictureCall& drawn = documents.pictures[0];
         EXPECT_EQ(drawn.format, c.format);
@@ -331,7 +412,8 @@ TEST_F(Export, APictureIsMadeWithTheOptionsChosen) {
         EXPECT_EQ(drawn.height, 1200);
         EXPECT_EQ(drawn.dotsPerInch, 150);
         EXPECT_TRUE(drawn.transparent);
-        EXPECT_EQ(documents.picture.texts.size(), 3u + 7u);  // three numbers, seven letters
+        // Two numbers (CAT and COW share one) and seven letters.
+        EXPECT_EQ(documents.picture.texts.size(), 2u + 7u);
         EXPECT_EQ(ReadBytes(dir.File(c.file)), documents.bytes);
 
         // The window's preview is the picture as a PNG image, drawn with the options shown.
@@ -339,7 +421,7 @@ TEST_F(Export, APictureIsMadeWithTheOptionsChosen) {
         EXPECT_EQ(preview, documents.bytes);
         EXPECT_EQ(documents.pictures.back().format, PictureFormat::kPng);
         EXPECT_EQ(documents.pictures.back().dotsPerInch, 40);
-        EXPECT_EQ(documents.picture.texts.size(), 3u);
+        EXPECT_EQ(documents.picture.texts.size(), 2u);
 
         std::filesystem::remove(dir.File(c.file));
         pictureAnswer.reset();

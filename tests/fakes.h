@@ -80,6 +80,8 @@ class RecordingSurface : public Surface {
     int documentsEnded = 0;
     double pageWidth = 12240;
     double pageHeight = 15120;
+    double printableWidth = 11520;  // a quarter-inch margin on either side
+    double charWidth = 120;
 
     void Clear() override {
         ++clears;
@@ -102,9 +104,9 @@ class RecordingSurface : public Surface {
         texts.push_back({x_, y_, std::string(text), fore_, page, bold, fontSize});
         x_ += TextWidth(text);
     }
-    // A fixed-pitch font: 120 twips a character, 240 high.
+    // A fixed-pitch font: charWidth twips a character, 240 high.
     double TextWidth(std::string_view text) override {
-        return 120.0 * static_cast<double>(text.size());
+        return charWidth * static_cast<double>(text.size());
     }
     double TextHeight(std::string_view) override { return 240; }
     void SetFont(const std::string& name, double points, bool isBold) override {
@@ -124,6 +126,7 @@ class RecordingSurface : public Surface {
     void EndDoc() override { ++documentsEnded; }
     double PageWidth() override { return pageWidth; }
     double PageHeight() override { return pageHeight; }
+    double PrintableWidth() override { return printableWidth; }
 
     // The last box drawn whose top-left corner is that of square n (1 to 300).
     std::optional<BoxCall> LastBoxOfSquare(int n) const {
@@ -155,11 +158,13 @@ class FakeDocuments : public Documents {
     RecordingSurface pdf;
     RecordingSurface picture;
     int pdfsStarted = 0;
+    DocumentInfo pdfInfo;
     std::vector<PictureCall> pictures;
     std::string bytes = "%PDF-1.4 fake";
 
-    Surface& StartPdf() override {
+    Surface& StartPdf(const DocumentInfo& info) override {
         ++pdfsStarted;
+        pdfInfo = info;
         pdf = RecordingSurface();
         return pdf;
     }

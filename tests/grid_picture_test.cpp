@@ -51,10 +51,11 @@ TEST_F(GridPicture, TheSizeIsTheUsedRectangleAtThePrintoutsSquareSize) {
 
 // The used rectangle stands at the picture's corner: the background box fills the picture in
 // the printout's style, and each square of a word is a white box at its place with its number;
-// no word, clue or heading is drawn.
+// a square that two words share, and the number of two words, are drawn once. No word, clue or
+// heading is drawn.
 TEST_F(GridPicture, BlankSquaresWithNumbersOnTheBackground) {
     DrawGridPicture(form, picture, false);
-    ASSERT_EQ(picture.boxes.size(), 1u + 9u);
+    ASSERT_EQ(picture.boxes.size(), 1u + 7u);
     const auto& background = picture.boxes[0];
     EXPECT_EQ(background.x1, 0);
     EXPECT_EQ(background.y1, 0);
@@ -62,10 +63,10 @@ TEST_F(GridPicture, BlankSquaresWithNumbersOnTheBackground) {
     EXPECT_EQ(background.y2, 1050);
     EXPECT_EQ(background.fillStyle, kFillHorizontalLines);
     EXPECT_EQ(background.fore, kBlack);
-    // The words in number order: CAT, then COW, then TOE.
-    const double squares[][2] = {{0, 0},   {350, 0}, {700, 0},   {0, 0},    {0, 350},
-                                 {0, 700}, {700, 0}, {700, 350}, {700, 700}};
-    for (std::size_t i = 0; i < 9; ++i) {
+    // The words in number order: CAT, then what COW and TOE add below it.
+    const double squares[][2] = {{0, 0},   {350, 0},   {700, 0},  {0, 350},
+                                 {0, 700}, {700, 350}, {700, 700}};
+    for (std::size_t i = 0; i < 7; ++i) {
         const auto& box = picture.boxes[i + 1];
         EXPECT_EQ(box.x1, squares[i][0]) << i;
         EXPECT_EQ(box.y1, squares[i][1]) << i;
@@ -75,10 +76,10 @@ TEST_F(GridPicture, BlankSquaresWithNumbersOnTheBackground) {
         EXPECT_EQ(box.fillStyle, kFillSolid) << i;
         EXPECT_EQ(box.fore, kBlack) << i;
     }
-    EXPECT_EQ(Texts(), (std::vector<std::string>{" 1 ", " 1 ", " 2 "}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{" 1 ", " 2 "}));
     EXPECT_EQ(picture.texts[0].x, 15);
     EXPECT_EQ(picture.texts[0].y, 10);
-    EXPECT_EQ(picture.texts[2].x, 715);
+    EXPECT_EQ(picture.texts[1].x, 715);
     EXPECT_EQ(picture.fontName, "MS Sans Serif");
     EXPECT_EQ(picture.documentsEnded, 1);
     EXPECT_EQ(picture.page, 0);
@@ -92,14 +93,13 @@ TEST_F(GridPicture, TheAnswersFillTheSquares) {
     DrawGridPicture(form, picture, true);
     EXPECT_EQ(picture.boxes[0].fillStyle, kFillSolid);
     // CAT's squares, then those of COW and TOE that CAT has not lettered.
-    const std::vector<std::string> expected = {" 1 ", " 1 ", " 2 ", "C", "A",
-                                               "T",   "O",   "W",   "O", "E"};
+    const std::vector<std::string> expected = {" 1 ", " 2 ", "C", "A", "T", "O", "W", "O", "E"};
     ASSERT_EQ(Texts(), expected);
     // The recording surface's letters are 120 twips wide and 240 high.
-    const RecordingSurface::TextCall& a = picture.texts[4];
+    const RecordingSurface::TextCall& a = picture.texts[3];
     EXPECT_EQ(a.x, 350 + (350 - 120) / 2.0);
     EXPECT_EQ(a.y, 350 - 240);
-    const RecordingSurface::TextCall& e = picture.texts[9];
+    const RecordingSurface::TextCall& e = picture.texts[8];
     EXPECT_EQ(e.x, 700 + (350 - 120) / 2.0);
     EXPECT_EQ(e.y, 700 + 350 - 240);
     EXPECT_EQ(a.fontSize, 350 * 0.5 / 20);

@@ -21,4 +21,22 @@ inline QStringList PdfPages(const std::string& path) {
     return pages;
 }
 
+// What pdfinfo says of a PDF file: its information (Title, Page size and the like), or with
+// "-meta" its XMP metadata.
+inline QString PdfInfo(const std::string& path, const QStringList& options = {}) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", QStringList(options) << QString::fromStdString(path));
+    EXPECT_TRUE(pdfinfo.waitForFinished(30000)) << "pdfinfo (poppler-utils) did not run";
+    EXPECT_EQ(pdfinfo.exitCode(), 0);
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+// The value of one line of pdfinfo's information, such as "Title".
+inline QString PdfInfoField(const QString& info, const QString& field) {
+    for (const QString& line : info.split('\n')) {
+        if (line.startsWith(field + ":")) return line.mid(field.size() + 1).trimmed();
+    }
+    return {};
+}
+
 }  // namespace tg::test

@@ -52,6 +52,21 @@ TEST_F(PictureOptionsWindowTest, OpensWithBlankSquaresAt300DotsAndShowsThePictur
     EXPECT_TRUE(previews.back().transparent);
 }
 
+// On a Black background nothing is clear: Transparent is disabled and off. The other
+// backgrounds offer it.
+TEST_F(PictureOptionsWindowTest, TransparentIsDisabledOnABlackBackground) {
+    for (const int style : {kFillSolid, kFillTransparent, kFillHorizontalLines}) {
+        SCOPED_TRACE(style);
+        PictureRequest request = Request(PictureFormat::kPng);
+        request.backgroundStyle = style;
+        PictureOptionsWindow window(request, nullptr);
+        auto* transparent = window.findChild<QCheckBox*>("chktransparent");
+        ASSERT_NE(transparent, nullptr);
+        EXPECT_EQ(transparent->isEnabled(), style != kFillSolid);
+        EXPECT_FALSE(window.Options().transparent);
+    }
+}
+
 // An SVG image states no pixels: only its size on paper.
 TEST_F(PictureOptionsWindowTest, AnSvgImageShowsItsSizeOnPaper) {
     PictureOptionsWindow window(Request(PictureFormat::kSvg), nullptr);

@@ -31,13 +31,15 @@ class FakePrinter : public Printer {
     RecordingSurface page;
     RecordingSurface* document = &page;
     int previews = 0;
+    DocumentInfo info;
     std::function<void(const PreviewPages&)> preview = [this](const PreviewPages& pages) {
-        pages.draw([this]() -> Surface& { return StartDocument(); });
+        pages.draw([this]() -> Surface& { return StartDocument({}); });
     };
 
     bool HasDefaultPrinter() override { return hasPrinter; }
-    Surface& StartDocument() override {
+    Surface& StartDocument(const DocumentInfo& info) override {
         ++started;
+        this->info = info;
         if (failToStart) throw PrinterFailure("no printer");
         return *document;
     }
@@ -128,6 +130,30 @@ TEST_F(PrintCommandTest, WithoutAPrinterThePagesGoToTheNamedPdfFile) {
     EXPECT_EQ(dialogs.boxes.size(), 4u);  // the check's boxes only
     EXPECT_FALSE(form.PuzzleChanged);     // numbering for print changes nothing
     EXPECT_EQ(form.puzzle.Words[1].Number, 2);
+}
+
+// The document is named by the puzzle and its designer, on the printer and in the PDF file,
+// whose dialog proposes the puzzle's name in the folder of its file.
+TEST_F(PrintCommandTest, TheDocumentIsNamedByThePuzzle) {
+    form.PuzzleName = "Sunday";
+    form.DesignerName = "Ann Lee";
+    form.PuzzlePath = dir.File("sunday.tgp");
+    printer.hasPrinter = true;
+    AnswerCheck(kAnswerOk);
+    Print();
+    EXPECT_EQ(printer.started, 1);
+    EXPECT_EQ(printer.info.title, "Sunday");
+    EXPECT_EQ(printer.info.author, "Ann Lee");
+
+    printer.hasPrinter = false;
+    AnswerCheck(kAnswerOk);
+    dialogs.fileAnswers = {FileChoice{dir.File("Sunday.pdf"), "Sunday.pdf"}};
+    Print();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].startDir, dir.path());
+    EXPECT_EQ(dialogs.fileRequests[0].fileName, "Sunday.pdf");
+    EXPECT_EQ(documents.pdfInfo.title, "Sunday");
+    EXPECT_EQ(documents.pdfInfo.author, "Ann Lee");
 }
 
 // The PDF file is written as every file is: a file that cannot be written is named with the
@@ -233,7 +259,7 @@ TEST_F(PrintCommandTest, ThePreviewHoldsThePagesThatPrintPrints) {
     printer.preview = [&](const PreviewPages& pages) {
         for (int i = 0; i < 2; ++i) {
             printer.page = RecordingSurface();
-            drawn.push_back(pages.draw([&]() -> Surface& { return printer.StartDocument(); }));
+            drawn.push_back(pages.draw([&]() -> Surface& { return printer.StartDocument({}); }));
             documentsDrawn.push_back(printer.page);
         }
     };
@@ -275,7 +301,7 @@ TEST_F(PrintCommandTest, APrinterFailureInThePreviewSaysPrinterError) {
         AnswerCheck(kAnswerOk);
         bool drawn = true;
         printer.preview = [&](const PreviewPages& pages) {
-            drawn = pages.draw([&]() -> Surface& { return printer.StartDocument(); });
+            drawn = pages.draw([&]() -> Surface& { return printer.StartDocument({}); });
         };
         Preview();
         EXPECT_FALSE(drawn);

@@ -136,7 +136,7 @@ TEST_F(PrintToPdf, TheBackgroundIsSolidClearOrLinedAndTheSquaresStayWhite) {
         form.BackgroundStyle = style;
         QtDocuments documents;
         QtSurface measure(15, 15, Qt::white);
-        PrintPages(form, documents.StartPdf(), measure);
+        PrintPages(form, documents.StartPdf({}), measure);
         WriteBytes(pdf, documents.Bytes());
         const QImage page = FirstPageImage(pdf, dir);
         ASSERT_FALSE(page.isNull());
@@ -164,7 +164,7 @@ TEST_F(PrintToPdf, TheBackgroundIsSolidClearOrLinedAndTheSquaresStayWhite) {
 // measured in twips.
 TEST(PrinterSurface, MeasuresThePaperInTwips) {
     QtDocuments documents;
-    Surface& page = documents.StartPdf();
+    Surface& page = documents.StartPdf({});
     // A4 is 210 by 297 mm, Letter 8.5 by 11 inches; the printable area of a PDF page is an
     // inch shorter than the paper.
     const double width = page.PageWidth();
@@ -177,6 +177,56 @@ TEST(PrinterSurface, MeasuresThePaperInTwips) {
     EXPECT_LT(page.TextHeight(""), 240);
     page.EndDoc();
     EXPECT_EQ(documents.Bytes().rfind("%PDF-", 0), 0u);
+}
+
+// Sets an environment variable while it lives, then puts back what was there.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, QByteArray::fromStdString(value));
+    }
+    ~ScopedVariable() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Without a printer a PDF document is on the system's paper: the one PAPERSIZE names, else the
+// one named in the file that PAPERCONF names. Sizes as pdfinfo reads them, in points.
+TEST(PrinterSurface, APdfWithoutAPrinterIsOnTheSystemsPaper) {
+    TempDir dir;
+    const std::string conf = dir.File("papersize");
+    WriteBytes(conf, "letter\n");
+    struct Case {
+        std::string papersize;  // empty names no paper
+        std::string paperconf;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"letter", "", "612 x 792 pts (letter)"},
+        {"", conf, "612 x 792 pts (letter)"},
+        {"a4", conf, "595 x 842 pts (A4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.papersize + " " + c.paperconf);
+        const ScopedVariable papersize("PAPERSIZE", c.papersize);
+        const ScopedVariable paperconf("PAPERCONF", c.paperconf);
+        QtDocuments documents;
+        Surface& page = documents.StartPdf({});
+        page.EndDoc();
+        const std::string pdf = dir.File("paper.pdf");
+        WriteBytes(pdf, documents.Bytes());
+        EXPECT_EQ(PdfInfoField(PdfInfo(pdf), "Page size"), c.size);
+    }
 }
 
 }  // namespace

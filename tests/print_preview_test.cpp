@@ -36,6 +36,8 @@ struct PreviewSeen {
     int resolution = 0;
     QPrinter::OutputFormat format = QPrinter::NativeFormat;
     int pages = 0;
+    QString outputFileName;
+    QString docName;
 };
 
 // Looks at the preview window once it shows, lets `whileShown` act on it, then closes it.
@@ -51,6 +53,8 @@ void WatchPreview(PreviewSeen& seen, const std::function<void(QPrintPreviewDialo
         seen.layout = dialog->printer()->pageLayout();
         seen.resolution = dialog->printer()->resolution();
         seen.format = dialog->printer()->outputFormat();
+        seen.outputFileName = dialog->printer()->outputFileName();
+        seen.docName = dialog->printer()->docName();
         auto* pages = dialog->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(pages, nullptr);
         seen.pages = pages->pageCount();
@@ -102,6 +106,17 @@ TEST_F(PrintPreview, ThePrinterHasPrintsLayoutAndThePagesArePrints) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// Printing into a file from the window proposes the puzzle's name in the folder of its file,
+// and the document is named by the puzzle.
+TEST_F(PrintPreview, TheWindowProposesThePuzzlesNameForAFile) {
+    PlaceWithClue("CAT", "Pet", 23, true);
+    form.PuzzleName = "Sunday 12";
+    form.PuzzlePath = "/some/folder/sunday.tgp";
+    const PreviewSeen seen = Preview();
+    EXPECT_EQ(seen.outputFileName, "/some/folder/Sunday 12.pdf");
+    EXPECT_EQ(seen.docName, "Sunday 12");
+}
+
 // A list that reaches the bottom of the page goes on on a page of its own, in the preview as
 // in print; word number 1 of capital X alone leaves out the answers page.
 TEST_F(PrintPreview, AListThatGoesOnAddsAPage) {
@@ -123,6 +138,7 @@ TEST_F(PrintPreview, PrintingFromTheWindowIntoAPdfFileWritesThePages) {
     PlaceWithClue("CAT", "Small pet", 23, true);
     PlaceWithClue("COW", "Farm animal", 23, false);
     form.PuzzleName = "Sunday";
+    form.DesignerName = "Ann Lee";
     TempDir dir;
     const std::string pdf = dir.File("preview.pdf");
     WriteBytes(pdf, "old");
@@ -138,6 +154,9 @@ TEST_F(PrintPreview, PrintingFromTheWindowIntoAPdfFileWritesThePages) {
     EXPECT_TRUE(pages[0].contains("1 Farm animal"));
     EXPECT_TRUE(pages[1].contains("1 CAT"));
     EXPECT_TRUE(pages[1].contains("1 COW"));
+    // The file names itself after the puzzle and its designer.
+    EXPECT_EQ(PdfInfoField(PdfInfo(pdf), "Title"), "Sunday");
+    EXPECT_TRUE(PdfInfo(pdf, {"-meta"}).contains("<rdf:li>Ann Lee</rdf:li>"));
 }
 
 // File, Print Preview: enabled with the puzzle commands; the setup window first, then the

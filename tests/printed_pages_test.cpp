@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "form_fixture.h"
 #include "print/printed_pages.h"
+#include "print/printout_setup.h"
 
 namespace tg::test {
 namespace {
@@ -185,6 +186,7 @@ TEST_F(PrintedPages, OneDigitNumbersAreIndentedByTwoBlanks) {
 
 TEST_F(PrintedPages, LongCluesSplitAtTheLastBlankBeforeTheLimit) {
     printer.pageWidth = 2800;  // ClueColumnX 1200: ten characters of the main window's font
+    printer.charWidth = 50;    // the printed font is narrower: the second parts fit
     form.GridSize = 100;
     Word("ONE", "THE BIG CAT SAT", 1, true);
     Word("TWO", "ABCDEFGHIJKLMNOP", 21, true);
@@ -200,6 +202,184 @@ TEST_F(PrintedPages, LongCluesSplitAtTheLastBlankBeforeTheLimit) {
     ExpectText(ListLine(4, "ABCDEFGHIJ", 50), 0, y + 960);  // as wide as the limit: one line
     ExpectText("  2 A LONG", 1200, y);
     ExpectText(Padded("     DOWN CLUE", 48), 1200, y + 240);
+}
+
+// The printable areas of a PDF printout (half-inch margins) on A4 and on Letter, in twips.
+struct PrintablePaper {
+    const char* name;
+    double pageWidth, printableWidth, printableHeight;
+};
+constexpr PrintablePaper kA4{"A4", 11905.5, 10465.5, 15397.8};
+constexpr PrintablePaper kLetter{"Letter", 12240, 10800, 14400};
+
+void UsePaper(RecordingSurface& surface, const PrintablePaper& paper) {
+    surface.pageWidth = paper.pageWidth;
+    surface.printableWidth = paper.printableWidth;
+    surface.pageHeight = paper.printableHeight;
+}
+
+// The largest square size that + reaches in the setup window from the default.
+float LargestSetupSize(MainForm& form) {
+    RecordingSurface window, preview, sample;
+    PrintoutSetup setup(form, window, preview, sample);
+    setup.Load();
+    for (int i = 0; i < 20; ++i) setup.ClickIncrease();
+    setup.ClickOk();
+    return form.GridSize;
+}
+
+// A grid out to column 20 and row 15: the frame of the grid, four words round its edge.
+class GridOnPaper : public PrintedPages {
+  protected:
+    GridOnPaper() {
+        Word("ABCDEFGHIJKLMNOPQRST", "Top", 1, true);
+        Word("TBCDEFGHIJKLMNO", "Right", 20, false);
+        Word("AFGHIJKLMNOPQRS", "Left", 1, false);
+        Word("SBCDEFGHIJKLMNOPQRSO", "Bottom", 281, true);
+    }
+};
+
+// At the setup's largest square size 20 columns run past the paper: the grid is drawn at the
+// largest whole number of twips at which its last column and row stay inside the printable
+// area, and its numbers and the lists follow that size.
+TEST_F(GridOnPaper, AGridTooWideForThePaperShrinksToFit) {
+    EXPECT_EQ(LargestSetupSize(form), 570);
+    struct Case {
+        const PrintablePaper& paper;
+        float gridSize;
+        double printed;
+    };
+    const Case cases[] = {
+        {kA4, 570, 523},      // 10465.5 / 20 = 523.3
+        {kA4, 589, 523},      // + from a size of 595 twips reaches 124 x 4.75
+        {kLetter, 570, 540},  // 10800 / 20
+        {kA4, 574.75f, 523},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paper.name) + " " + std::to_string(c.gridSize));
+        printer = RecordingSurface();
+        UsePaper(printer, c.paper);
+        form.GridSize = c.gridSize;
+        Print();
+        ASSERT_FALSE(printer.boxes.empty());
+        for (const auto& box : printer.boxes) {
+            EXPECT_GE(std::min(box.x1, box.x2), 0);
+            EXPECT_LE(std::max(box.x1, box.x2), c.paper.printableWidth);
+            EXPECT_LE(std::max(box.y1, box.y2), c.paper.printableHeight);
+        }
+        const double s = c.printed;
+        ExpectBox(printer.boxes[0], 0, 500, 20 * s, 500 + 15 * s);
+        // The last square of the Down word in column 20 and the numbers of row 1 and row 15.
+        const auto last = std::find_if(printer.boxes.begin(), printer.boxes.end(), [&](auto& b) {
+            return b.x1 == 19 * s && b.y1 == 500 + 14 * s;
+        });
+        ASSERT_NE(last, printer.boxes.end());
+        EXPECT_EQ(last->x2, 20 * s);
+        ExpectText(" 2 ", 19 * s + 15, 510);
+        ExpectText(" 3 ", 15, 500 + 14 * s + 10);
+        ExpectText("            ACROSS", 0, 15 * s + 501 + 240, 0, true);
+        EXPECT_EQ(form.GridSize, c.gridSize);  // the setting stays
+    }
+}
+
+// A grid that fits is drawn at the setup's size, at its real columns: what counts is its last
+// used column and row, not its width.
+TEST_F(PrintedPages, AGridThatFitsKeepsTheSetupsSize) {
+    struct Case {
+        const char* what;
+        float gridSize;
+        int lastColumnStart;  // the Down word's square in row 1
+    };
+    const Case cases[] = {
+        {"20 columns at exactly the width", 523, 20},
+        {"18 columns at the largest size", 570, 18},
+        {"a fractional size", 498.75f, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.puzzle.WordCount = 0;
+        printer = RecordingSurface();
+        UsePaper(printer, kA4);
+        form.GridSize = c.gridSize;
+        Word("OWL", "Bird", c.lastColumnStart, false);
+        Word("LO", "See", c.lastColumnStart + 39, true);  // row 3, ending in that column
+        Print();
+        ASSERT_FALSE(printer.boxes.empty());
+        const float s = c.gridSize;
+        EXPECT_EQ(printer.boxes[0].x2, c.lastColumnStart * s);
+        EXPECT_EQ(printer.boxes[0].y2, 500 + 3 * s);
+        EXPECT_EQ(printer.boxes[1].x2 - printer.boxes[1].x1, s);
+    }
+}
+
+// Widths of a font in which W is wider than the other characters.
+class WideW : public RecordingSurface {
+  public:
+    WideW(double w, double other) : w_(w), other_(other) {}
+    double TextWidth(std::string_view text) override {
+        double width = 0;
+        for (const char c : text) width += c == 'W' ? w_ : other_;
+        return width;
+    }
+
+  private:
+    double w_, other_;
+};
+
+// A second part that would reach the right edge of its column is split again, at its last
+// blank before the edge, or between two letters where it has none; every line of the ACROSS
+// list ends left of ClueColumnX and every DOWN line inside the printable area. A part that
+// fits prints as one line, as stored. The printer's font is narrower than the main window's,
+// as on paper.
+TEST_F(PrintedPages, SecondPartsTooWideForTheirColumnAreSplitAgain) {
+    WideW paper(150, 80);
+    WideW window(225, 120);
+    UsePaper(paper, kA4);
+    form.GridSize = 350;
+    const std::string ws(50, 'W');
+    Word("CAT", ws, 1, true);
+    Word("EMU", ws, 10, false);
+    Word("ASP", "A short clue", 12, false);
+    Word("OX", std::string(30, 'W') + " " + std::string(19, 'W'), 41, true);
+    Word("DOG", "THE LAST WORDS OF A LONG CLUE THAT FITS WHEN SPLIT", 81, true);
+    PrintPages(form, paper, window);
+    const int clueColumnX = 11906 / 2 - 200;  // 5753
+    std::vector<std::string> acrossLines, downLines;
+    for (const auto& text : paper.texts) {
+        // The lists, below the grid's five rows.
+        if (text.bold || text.page != 0 || text.y < 500 + 5 * 350) continue;
+        const double end = text.x + paper.TextWidth(TrimRight(text.text));
+        if (text.x == 0) {
+            EXPECT_LT(end, clueColumnX) << text.text;
+            acrossLines.push_back(text.text);
+        } else {
+            EXPECT_EQ(text.x, clueColumnX) << text.text;
+            EXPECT_LT(end, kA4.printableWidth) << text.text;
+            downLines.push_back(text.text);
+        }
+    }
+    const std::vector<std::string> across = {
+        // No blank before the limit: an empty first part, then the 50 W cut between letters,
+        // 36 to a line (5400 twips after the indent's 320, 5720 in all).
+        "  1 ",
+        "    " + std::string(36, 'W'),
+        "    " + std::string(14, 'W'),
+        // The rest is cut at its blank, which begins the next part.
+        "  4 ",
+        "    " + std::string(30, 'W'),
+        "     " + std::string(19, 'W'),
+        "  5 THE LAST WORDS OF A LONG CLUE THAT FITS WHEN",
+        "     SPLIT",
+    };
+    EXPECT_EQ(acrossLines, across);
+    // The DOWN column is 10465.5 - 5753 = 4712.5 twips wide: 29 W after the indent.
+    const std::vector<std::string> down = {
+        "  2 ",
+        "    " + std::string(29, 'W'),
+        "    " + std::string(21, 'W'),
+        ListLine(3, "A short clue", 50),
+    };
+    EXPECT_EQ(downLines, down);
 }
 
 TEST(SplitAtWidth, SplitsAtTheLastBlankUpToTheCharacterThatReachesTheLimit) {

@@ -68,6 +68,10 @@ int ExportFromCommandLine(const std::string& out, const std::string& in,
             << ": the name of the exported file must end in .ipuz, .puz, .pdf, .png or .svg\n";
         return 2;
     }
+    if (IsSameFile(out, in)) {
+        err << "tessagram: " << ExportOverPuzzleMessage(out) << "\n";
+        return 1;
+    }
     StreamDialogs dialogs(err);
     NullSurface surface;
     MainForm form(dialogs, surface);

@@ -7,6 +7,7 @@
 #include "export/puz_format.h"
 #include "files/file_errors.h"
 #include "files/file_names.h"
+#include "platform/file_io.h"
 #include "platform/windows1252.h"
 #include "print/printed_pages.h"
 
@@ -22,7 +23,7 @@ bool HasWordsToExport(MainForm& form) {
 
 }  // namespace
 
-FileDialogRequest ExportDialogRequest(const std::string& startDir) {
+FileDialogRequest ExportDialogRequest(const ProposedFile& proposed) {
     return FileDialogRequest{.save = true,
                              .title = "Export Puzzle",
                              .filters = {{"ipuz puzzle (*.ipuz)", "*.ipuz"},
@@ -30,10 +31,16 @@ FileDialogRequest ExportDialogRequest(const std::string& startDir) {
                                          {"PDF document (*.pdf)", "*.pdf"},
                                          {"PNG image (*.png)", "*.png"},
                                          {"SVG image (*.svg)", "*.svg"}},
-                             .startDir = startDir,
+                             .startDir = proposed.folder,
+                             .fileName = proposed.name,
                              .mustExist = false,
                              .confirmOverwrite = true,
                              .defaultExt = "ipuz"};
+}
+
+std::string ExportOverPuzzleMessage(const std::string& path) {
+    return "Cannot export into " + path +
+           ": it is the puzzle's own file, which the export would replace.";
 }
 
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
@@ -58,7 +65,7 @@ bool WritePdfExport(MainForm& form, Documents& documents, Surface& measure,
                     const std::string& path) {
     if (!HasWordsToExport(form)) return false;
     try {
-        PrintPages(form, documents.StartPdf(), measure);
+        PrintPages(form, documents.StartPdf(PrintoutInfo(form)), measure);
     } catch (const std::exception& failure) {
         ShowWriteFailure(form.dialogs, path, failure.what());
         return false;
@@ -91,9 +98,13 @@ bool WritePicture(MainForm& form, Documents& documents, PictureFormat format,
 
 void ExportPuzzleCommand(MainForm& form, ExportServices& services) {
     if (!HasWordsToExport(form)) return;
-    const auto chosen =
-        ChooseFileWithFilterExtension(form.dialogs, ExportDialogRequest(form.StartDir));
+    const auto chosen = ChooseFileWithFilterExtension(
+        form.dialogs, ExportDialogRequest(ProposedDocumentFile(form)));
     if (!chosen) return;
+    if (!form.PuzzlePath.empty() && IsSameFile(chosen->path, form.PuzzlePath)) {
+        form.dialogs.MessageBox(ExportOverPuzzleMessage(chosen->path));
+        return;
+    }
     const auto format = static_cast<ExportFormat>(chosen->filter);
     if (format == ExportFormat::kPdf) {
         WritePdfExport(form, services.documents, services.measure, chosen->path);
@@ -111,6 +122,7 @@ void ExportPuzzleCommand(MainForm& form, ExportServices& services) {
     const auto options = services.choosePictureOptions(
         {.format = pictureFormat,
          .size = GridPictureSize(form).value(),
+         .backgroundStyle = form.BackgroundStyle,
          .preview = [&form, &documents](const PictureOptions& shown) {
              try {
                  return GridPictureBytes(form, documents, PictureFormat::kPng, shown);

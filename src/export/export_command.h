@@ -8,19 +8,26 @@
 #include "model/main_form.h"
 #include "platform/documents.h"
 #include "print/grid_picture.h"
+#include "print/print_command.h"
 
 namespace tg {
 
 // The formats of Export Puzzle, in the order of the dialog's filters.
 enum class ExportFormat { kIpuz, kPuz, kPdf, kPng, kSvg };
 
-// The save dialog of Export Puzzle: the ipuz filter first, then Across Lite, PDF, PNG and SVG.
-FileDialogRequest ExportDialogRequest(const std::string& startDir);
+// The save dialog of Export Puzzle: the ipuz filter first, then Across Lite, PDF, PNG and SVG;
+// it proposes the puzzle's name in its folder.
+FileDialogRequest ExportDialogRequest(const ProposedFile& proposed);
+
+// The refusal of an export into path, the puzzle's own file.
+std::string ExportOverPuzzleMessage(const std::string& path);
 
 // What the picture options window shows.
 struct PictureRequest {
     PictureFormat format;
     PictureSize size;  // in twips
+    // The printout's background; a Black one leaves nothing clear that transparency could show.
+    int backgroundStyle = kFillHorizontalLines;
     // The picture drawn with the options as a PNG image, for a preview; empty when it cannot
     // be drawn.
     std::function<std::string(const PictureOptions&)> preview;
@@ -63,7 +70,8 @@ bool WritePicture(MainForm& form, Documents& documents, PictureFormat format,
                   const PictureOptions& options, const std::string& path);
 
 // Export Puzzle: a puzzle without words is refused before any dialog; otherwise the save
-// dialog names the file and the chosen filter its format and extension. A PDF document holds
+// dialog names the file and the chosen filter its format and extension; the file of the open
+// puzzle is refused, with a message, as it would replace the puzzle. A PDF document holds
 // the printed pages, without the setup window or the puzzle check. The other formats refuse,
 // with a message that names the reason, a puzzle that solvers could not take; a picture's
 // options are asked for then. The puzzle and its state stay as they are.

@@ -72,6 +72,7 @@ struct FileDialogRequest {
     std::string title;
     std::vector<FileFilter> filters;
     std::string startDir;
+    std::string fileName{};         // proposed in startDir; empty for none
     bool mustExist = false;         // the chosen file must exist
     bool confirmOverwrite = false;  // ask before an existing file is replaced
     std::string defaultExt;         // appended when the typed name has none; empty for none

@@ -62,6 +62,10 @@ FileResult CreateEmptyFile(const std::string& path);
 
 std::string CurrentDirectory();
 
+// Whether the two paths name one file once symbolic links are followed; false when either
+// names nothing.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // The text of a file name as the program shows and stores names: Windows-1252, one byte to a
 // character. File names are UTF-8 bytes here; characters the code page cannot hold, and
 // broken UTF-8 sequences, become "?".

@@ -25,6 +25,7 @@ class NullSurface : public Surface {
     void EndDoc() override {}
     double PageWidth() override { return 0; }
     double PageHeight() override { return 0; }
+    double PrintableWidth() override { return 0; }
 
   private:
     Colour fore_ = kBlack;

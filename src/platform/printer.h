@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/documents.h"
 #include "platform/surface.h"
 
 namespace tg {
@@ -16,6 +17,10 @@ struct PreviewPages {
     // Writes the file of the pages, drawn as a PDF document in memory, when the user prints
     // them into a PDF file from the window.
     std::function<void(const std::string& path, const std::string& bytes)> writePdf;
+    // The document's title and author.
+    DocumentInfo info;
+    // The PDF file proposed when the user prints into a file from the window; empty for none.
+    std::string pdfPath;
 };
 
 // The system's printer.
@@ -24,10 +29,10 @@ class Printer {
     virtual ~Printer() = default;
     // True when the system has a default printer.
     virtual bool HasDefaultPrinter() = 0;
-    // Starts a document on the default printer and returns its surface, which stays valid
-    // until the next document is started. Throws PrinterFailure when the document cannot be
-    // started.
-    virtual Surface& StartDocument() = 0;
+    // Starts a document named by info's title on the default printer and returns its surface,
+    // which stays valid until the next document is started. Throws PrinterFailure when the
+    // document cannot be started.
+    virtual Surface& StartDocument(const DocumentInfo& info) = 0;
     // Shows the print preview window, on the page layout that a document of the default
     // printer has (or that of a PDF document, when the system has no printer), until the user
     // closes it. The window has its zoom, its page setup and its print button.

@@ -42,12 +42,13 @@ class Surface {
     virtual void EndLine() = 0;
 
     // Printing: a new page (the print position goes to its top-left corner), the end of the
-    // document (the pages go to the printer), the width of the paper and the height of the
-    // printable area. A printer surface throws PrinterFailure when an operation fails.
+    // document (the pages go to the printer), the width of the paper and the height and width
+    // of the printable area. A printer surface throws PrinterFailure when an operation fails.
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
     virtual double PageWidth() = 0;
     virtual double PageHeight() = 0;
+    virtual double PrintableWidth() = 0;
 };
 
 class PrinterFailure : public std::runtime_error {

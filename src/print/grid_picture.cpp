@@ -49,7 +49,7 @@ void DrawGridPicture(const MainForm& form, Surface& picture, bool answers) {
         const double left = -(span->minColumn - 1) * static_cast<double>(size);
         const double top = -(span->minRow - 1) * static_cast<double>(size);
         picture.SetFont(kPrintFont, kPrintPoints, false);
-        DrawGrid(puzzle, picture, *span, size, form.BackgroundStyle, left, top);
+        DrawGrid(puzzle, picture, *span, size, form.BackgroundStyle, left, top, true);
         if (answers) DrawLetters(puzzle, picture, size, left, top);
     }
     picture.EndDoc();

@@ -30,7 +30,8 @@ std::optional<PictureSize> GridPictureSize(const MainForm& form);
 
 // Draws the solver's grid on a picture of GridPictureSize, as the puzzle page prints it: the
 // used rectangle in the printout's background style, the squares of the words white with their
-// numbers, and with answers the letters of the grid in them; then ends the picture. No word or
+// numbers, each square and number once, and with answers the letters of the grid in them; then
+// ends the picture. No word or
 // clue is drawn. The words are numbered as printing numbers them, on a copy of the puzzle.
 void DrawGridPicture(const MainForm& form, Surface& picture, bool answers);
 

@@ -4,6 +4,8 @@
 
 #include "files/file_errors.h"
 #include "model/puzzle_check.h"
+#include "platform/file_io.h"
+#include "platform/windows1252.h"
 #include "print/printed_pages.h"
 
 namespace tg {
@@ -34,11 +36,37 @@ bool DrawPages(MainForm& form, PrintServices& services, const std::function<Surf
 
 }  // namespace
 
-FileDialogRequest PrintToPdfRequest(const std::string& startDir) {
+std::string PuzzleNameUtf8(const MainForm& form) {
+    if (!form.PuzzleNameUnicode.empty() &&
+        Utf8ToWindows1252(form.PuzzleNameUnicode) == form.PuzzleName)
+        return std::string(Trim(form.PuzzleNameUnicode));
+    return Windows1252ToUtf8(Trim(form.PuzzleName));
+}
+
+DocumentInfo PrintoutInfo(const MainForm& form) {
+    DocumentInfo info{.author = Windows1252ToUtf8(Trim(form.DesignerName))};
+    if (std::string name = PuzzleNameUtf8(form); !name.empty()) info.title = std::move(name);
+    return info;
+}
+
+ProposedFile ProposedDocumentFile(const MainForm& form) {
+    const auto slash = form.PuzzlePath.rfind('/');
+    ProposedFile proposed{
+        .folder = slash == std::string::npos
+                      ? form.StartDir
+                      : form.PuzzlePath.substr(0, std::max<std::size_t>(slash, 1)),
+        .name = PuzzleNameUtf8(form)};
+    // A file name holds no folder.
+    for (char& c : proposed.name) c = c == '/' ? '-' : c;
+    return proposed;
+}
+
+FileDialogRequest PrintToPdfRequest(const ProposedFile& proposed) {
     return FileDialogRequest{.save = true,
                              .title = "Print to PDF",
                              .filters = {{"PDF (*.pdf)", "*.pdf"}},
-                             .startDir = startDir,
+                             .startDir = proposed.folder,
+                             .fileName = proposed.name.empty() ? "" : proposed.name + ".pdf",
                              .mustExist = false,
                              .confirmOverwrite = true,
                              .defaultExt = "pdf"};
@@ -53,25 +81,32 @@ void PrintoutSetupCommand(MainForm& form, const std::function<void()>& showPrint
 void PrintCommand(MainForm& form, PrintServices& services) {
     if (!SetUpAndCheck(form, services)) return;
     if (services.printer.HasDefaultPrinter()) {
-        DrawPages(form, services, [&]() -> Surface& { return services.printer.StartDocument(); });
+        DrawPages(form, services,
+                  [&]() -> Surface& { return services.printer.StartDocument(PrintoutInfo(form)); });
         return;
     }
-    const auto chosen = form.dialogs.ChooseFile(PrintToPdfRequest(form.StartDir));
+    const auto chosen = form.dialogs.ChooseFile(PrintToPdfRequest(ProposedDocumentFile(form)));
     if (!chosen) return;
-    if (DrawPages(form, services, [&]() -> Surface& { return services.documents.StartPdf(); }))
+    if (DrawPages(form, services,
+                  [&]() -> Surface& { return services.documents.StartPdf(PrintoutInfo(form)); }))
         WriteFileShowingFailure(form.dialogs, chosen->path, services.documents.Bytes());
 }
 
 void PrintPreviewCommand(MainForm& form, PrintServices& services) {
     if (!SetUpAndCheck(form, services)) return;
-    services.printer.ShowPreview({.draw =
-                                      [&](const std::function<Surface&()>& start) {
-                                          return DrawPages(form, services, start);
-                                      },
-                                  .writePdf =
-                                      [&](const std::string& path, const std::string& bytes) {
-                                          WriteFileShowingFailure(form.dialogs, path, bytes);
-                                      }});
+    const ProposedFile proposed = ProposedDocumentFile(form);
+    services.printer.ShowPreview(
+        {.draw =
+             [&](const std::function<Surface&()>& start) {
+                 return DrawPages(form, services, start);
+             },
+         .writePdf =
+             [&](const std::string& path, const std::string& bytes) {
+                 WriteFileShowingFailure(form.dialogs, path, bytes);
+             },
+         .info = PrintoutInfo(form),
+         .pdfPath =
+             proposed.name.empty() ? "" : JoinPath(proposed.folder, proposed.name + ".pdf")});
 }
 
 }  // namespace tg

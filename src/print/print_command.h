@@ -11,8 +11,26 @@ namespace tg {
 
 inline constexpr const char* kPrinterErrorMessage = "Printer Error";
 
-// The save dialog that names the PDF file when the system has no printer.
-FileDialogRequest PrintToPdfRequest(const std::string& startDir);
+// The puzzle's name as UTF-8 text without outer blanks: as the user typed it where the
+// puzzle's texts cannot hold it.
+std::string PuzzleNameUtf8(const MainForm& form);
+
+// What a printout says of itself: the puzzle's name as its title ("Tessagram" for a puzzle
+// without a name) and the designer as its author.
+DocumentInfo PrintoutInfo(const MainForm& form);
+
+// Where a document of the puzzle is proposed: the folder of the puzzle's file (the start
+// folder for a puzzle without one), and the puzzle's name with each "/" made "-" (empty for a
+// puzzle without a name).
+struct ProposedFile {
+    std::string folder;
+    std::string name;
+};
+ProposedFile ProposedDocumentFile(const MainForm& form);
+
+// The save dialog that names the PDF file when the system has no printer, proposing the
+// puzzle's name in its folder.
+FileDialogRequest PrintToPdfRequest(const ProposedFile& proposed);
 
 // What the print commands reach outside the model.
 struct PrintServices {

@@ -1,8 +1,11 @@
 #include "print/printed_pages.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/grid.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr int kTopOffset = 500;  // from the top of the printable area to grid row 1
 constexpr const char* kHeadingGap = "                    ";  // 20 blanks
+constexpr const char* kRestIndent = "    ";
 
 // One line of a list, placed on a page of its section (0 first).
 struct PlacedLine {
@@ -48,20 +52,49 @@ class Column {
     double bottom_;
 };
 
+// One list on a page: its lines, their left edge and the right edge of their column.
+struct List {
+    Column& column;
+    double x;
+    double right;
+};
+
+// The rest of a split text, on lines indented by four blanks. A rest whose printed text would
+// reach the right edge of its column is split again, at its last blank before the edge (the
+// next part begins with that blank), or between two characters when it has no blank there;
+// each part goes on a line of its own.
+void AddRestLines(const List& list, std::string rest, Surface& printer) {
+    const auto printedEnd = [&](std::string_view text) {
+        return list.x + printer.TextWidth(kRestIndent + std::string(TrimRight(text)));
+    };
+    while (printedEnd(rest) >= list.right) {
+        std::size_t fits = 0;  // the most characters that stay left of the edge
+        while (fits < rest.size() && printedEnd(rest.substr(0, fits + 1)) < list.right) ++fits;
+        const std::size_t blank = fits == 0 ? std::string::npos : rest.rfind(' ', fits);
+        // A part holds a character at least, so that the rest gets shorter.
+        const std::size_t at =
+            blank != std::string::npos && blank > 0 ? blank : std::max<std::size_t>(fits, 1);
+        list.column.Line(list.x, kRestIndent + rest.substr(0, at));
+        rest.erase(0, at);
+    }
+    list.column.Line(list.x, kRestIndent + rest);
+}
+
 // The lines of one word: its number (two blanks before a one-digit number) and text, split
-// in two at a blank when the text is wider than limit.
-void AddListLines(Column& column, double x, std::string_view stored, int number, int limit,
-                  Surface& measure) {
+// in two at a blank when the text is wider than limit; a second part too wide for the column
+// is split further.
+void AddListLines(const List& list, std::string_view stored, int number, int limit,
+                  Surface& measure, Surface& printer) {
     std::string lead = number < 10 ? "  " : "";
     lead += std::to_string(number) + " ";
     std::string text(stored);
     if (measure.TextWidth(Trim(text)) > limit) {
         std::string rest;
         SplitAtWidth(text, rest, limit, measure);
-        column.Line(x, lead + text);
-        column.Line(x, "    " + rest);
+        list.column.Line(list.x, lead + text);
+        AddRestLines(list, rest, printer);
     } else {
-        column.Line(x, lead + text);
+        list.column.Line(list.x, lead + text);
     }
 }
 
@@ -69,17 +102,18 @@ std::string_view WordField(const PuzzleWord& word) {
     return {word.Word.data(), word.Word.size()};
 }
 
-// The two lists of one page, each word's lines with the clue or the answer.
+// The two lists of one page, each word's lines with the clue or the answer: the ACROSS list
+// at the left edge up to ClueColumnX, the DOWN list from there to the edge of the printable
+// area.
 void AddLists(const Puzzle& puzzle, Column& across, Column& down, int clueColumnX, bool answers,
-              Surface& measure) {
+              Surface& measure, Surface& printer) {
+    const List acrossList{across, 0, static_cast<double>(clueColumnX)};
+    const List downList{down, static_cast<double>(clueColumnX), printer.PrintableWidth()};
     for (int i = 0; i < puzzle.WordCount; ++i) {
         const PuzzleWord& word = puzzle.Words[i];
         const std::string_view text = answers ? WordField(word) : word.ClueField();
-        if (word.IsAcross()) {
-            AddListLines(across, 0, text, word.Number, clueColumnX, measure);
-        } else {
-            AddListLines(down, clueColumnX, text, word.Number, clueColumnX, measure);
-        }
+        AddListLines(word.IsAcross() ? acrossList : downList, text, word.Number, clueColumnX,
+                     measure, printer);
     }
 }
 
@@ -105,6 +139,19 @@ void PrintLines(Surface& printer, std::vector<PlacedLine>& lines) {
 // line of a list may be.
 int ClueColumnX(Surface& printer) {
     return RoundHalfEven(printer.PageWidth()) / 2 - 200;
+}
+
+// The square size of the puzzle page: the setup's, when the used squares at that size lie
+// within the printable area below the top offset; else the largest whole number of twips at
+// which they do.
+float SquareSizeOnPage(float size, const SquareSpan& span, Surface& printer) {
+    const double width = printer.PrintableWidth();
+    const double height = printer.PageHeight() - kTopOffset;
+    if (span.maxColumn * static_cast<double>(size) <= width &&
+        span.maxRow * static_cast<double>(size) <= height)
+        return size;
+    const double fits = std::floor(std::min(width / span.maxColumn, height / span.maxRow));
+    return static_cast<float>(std::max(1.0, fits));
 }
 
 // Word number 1 made of capital X alone (or of nothing) asks for no answers page.
@@ -142,7 +189,7 @@ void ForEachWordSquare(const Puzzle& puzzle, float size,
 }
 
 void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, float size,
-              int backgroundStyle, double left, double top) {
+              int backgroundStyle, double left, double top, bool eachSquareOnce) {
     surface.SetForeColor(kBlack);
     surface.SetFillStyle(backgroundStyle);
     surface.SetFillColor(kBlack);
@@ -150,11 +197,21 @@ void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, fl
                 left + span.maxColumn * size, top + span.maxRow * size);
     surface.SetFillStyle(kFillSolid);
     surface.SetFillColor(kWhite);
+    // Squares drawn, and squares numbered, so far.
+    std::array<bool, kSquares + 1> drawn{};
+    std::array<bool, kSquares + 1> numbered{};
+    // Whether the square was marked in seen before; marks it.
+    const auto seenBefore = [eachSquareOnce](std::array<bool, kSquares + 1>& seen, int square) {
+        if (!eachSquareOnce || square < 1 || square > kSquares) return false;
+        return std::exchange(seen[square], true);
+    };
     ForEachWordSquare(puzzle, size, [&](const PuzzleWord& word, int k, int x, int y) {
+        const int square = word.StartCell + k * (word.IsAcross() ? 1 : kColumns);
         const double squareLeft = left + x;
         const double squareTop = top + y;
-        surface.Box(squareLeft, squareTop, squareLeft + size, squareTop + size);
-        if (k > 0) return;
+        if (!seenBefore(drawn, square))
+            surface.Box(squareLeft, squareTop, squareLeft + size, squareTop + size);
+        if (k > 0 || seenBefore(numbered, square)) return;
         surface.SetPrintPosition(squareLeft + 15, squareTop + 10);
         surface.Print(" " + std::to_string(word.Number) + " ");
         surface.EndLine();
@@ -198,9 +255,10 @@ void PrintPages(MainForm& form, Surface& printer, Surface& measure) {
     // In a puzzle whose words all cross, the used squares span the Across columns and the
     // Down rows.
     const auto span = UsedSquares(puzzle);
-    if (span) DrawGrid(puzzle, printer, *span, form.GridSize, form.BackgroundStyle, 0, kTopOffset);
+    const float size = span ? SquareSizeOnPage(form.GridSize, *span, printer) : form.GridSize;
+    if (span) DrawGrid(puzzle, printer, *span, size, form.BackgroundStyle, 0, kTopOffset);
 
-    const double listTop = (span ? span->maxRow : 0) * form.GridSize + kTopOffset + 1;
+    const double listTop = (span ? span->maxRow : 0) * size + kTopOffset + 1;
     int clueColumnX = ClueColumnX(printer);
     std::vector<PlacedLine> lines;
     Column across(lines, listTop, lineHeight, bottom);
@@ -211,7 +269,7 @@ void PrintPages(MainForm& form, Surface& printer, Surface& measure) {
     down.EmptyLine();
     down.Line(clueColumnX, "            DOWN", true);
     down.EmptyLine();
-    AddLists(puzzle, across, down, clueColumnX, false, measure);
+    AddLists(puzzle, across, down, clueColumnX, false, measure, printer);
     PrintLines(printer, lines);
 
     if (!AnswersWanted(puzzle)) {
@@ -233,7 +291,7 @@ void PrintPages(MainForm& form, Surface& printer, Surface& measure) {
     Column downAnswers(lines, y0, lineHeight, bottom);
     downAnswers.Line(clueColumnX, "   DOWN", true);
     downAnswers.EmptyLine();
-    AddLists(puzzle, answers, downAnswers, clueColumnX, true, measure);
+    AddLists(puzzle, answers, downAnswers, clueColumnX, true, measure, printer);
     PrintLines(printer, lines);
     printer.EndDoc();
 }

@@ -28,15 +28,21 @@ void ForEachWordSquare(
 // Draws the grid as the puzzle page prints it, with the grid's top-left corner at (left, top):
 // the rectangle span of squares outlined in black and filled in the background style, then the
 // squares of every word, white with a black outline, each word's number in its first square in
-// the current font.
+// the current font. The page draws a square for each word that has it and a number for each
+// word; with eachSquareOnce a square and its number are drawn once, which looks the same,
+// since no later word covers the first square of an earlier one.
 void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, float size,
-              int backgroundStyle, double left, double top);
+              int backgroundStyle, double left, double top, bool eachSquareOnce = false);
 
 // Sorts and numbers the words and draws the puzzle page (heading, the used squares on the
 // background, the clue numbers, the ACROSS and DOWN clues) and then, unless word number 1 is
 // made of capital X alone, the answers page, and ends the document. Text widths are those of
-// the main window's font, measured on measure. A list that reaches the bottom of the printable
-// area goes on at the top of a new page in the same column. Throws what the surface throws.
+// the main window's font, measured on measure. A grid that would pass the printable area at
+// the setup's square size is drawn at the largest whole-twip size that fits, and the lists
+// start below it. The second part of a split clue or answer that would reach the right edge of
+// its column (ClueColumnX for ACROSS, the printable area's for DOWN) is split again. A list
+// that reaches the bottom of the printable area goes on at the top of a new page in the same
+// column. Throws what the surface throws.
 void PrintPages(MainForm& form, Surface& printer, Surface& measure);
 
 }  // namespace tg

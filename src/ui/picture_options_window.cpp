@@ -84,6 +84,8 @@ PictureOptionsWindow::PictureOptionsWindow(const PictureRequest& request, QWidge
 
     transparent_ = new QCheckBox("&Transparent background", this);
     transparent_->setObjectName("chktransparent");
+    // A Black background covers the whole picture: nothing would show through.
+    transparent_->setEnabled(request.backgroundStyle != kFillSolid);
     choices->addWidget(transparent_);
     if (!png) {
         auto* scales = new QLabel("An SVG image scales to any size and stays sharp.", this);

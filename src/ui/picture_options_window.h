@@ -13,8 +13,9 @@ class QSpinBox;
 namespace tg {
 
 // The options of a picture of the grid, asked after the file is named: blank squares or the
-// answers, the dots per inch with the size they give, and a transparent background, beside a
-// preview of the picture that follows every change.
+// answers, the dots per inch with the size they give, and a transparent background (disabled
+// on a Black background, where it changes nothing), beside a preview of the picture that
+// follows every change.
 class PictureOptionsWindow : public QDialog {
     Q_OBJECT
   public:

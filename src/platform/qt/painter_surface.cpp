@@ -97,6 +97,44 @@ double PrinterSurface::PageHeight() {
     return device_.pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerMillimetre;
 }
 
+double PrinterSurface::PrintableWidth() {
+    return device_.pageLayout().paintRect(QPageLayout::Millimeter).width() * kTwipsPerMillimetre;
+}
+
+PixelBox PlacePixelBox(double x1, double y1, double x2, double y2, double pixelsPerTwip,
+                       QSize pixels, int lineWidth) {
+    const auto px = [pixelsPerTwip](double twips) {
+        return static_cast<int>(std::lround(twips * pixelsPerTwip));
+    };
+    const QRect picture(QPoint(0, 0), pixels);
+    const double topTwips = std::min(y1, y2);
+    const double bottomTwips = std::max(y1, y2);
+    const int left = px(std::min(x1, x2));
+    const int right = px(std::max(x1, x2));
+    const int top = px(topTwips);
+    const int bottom = px(bottomTwips);
+    PixelBox box;
+    const QRect inside(left, top, right - left, bottom - top);
+    box.inside = inside & picture;
+    const int thickness = std::max(1, px(kHatchLine));
+    for (double y =
+             std::ceil((topTwips - kHatchPhase) / kHatchSpacing) * kHatchSpacing + kHatchPhase;
+         y < bottomTwips; y += kHatchSpacing) {
+        const QRect line = QRect(left, px(y), right - left, thickness) & inside & picture;
+        if (!line.isEmpty()) box.hatch.push_back(line);
+    }
+    box.pen = std::max(1, px(lineWidth * kPenTwips));
+    const int pen = box.pen;
+    const auto band = [pen](int edge, int size) {
+        return std::clamp(edge - pen / 2, 0, std::max(0, size - pen));
+    };
+    const int bandLeft = band(left, pixels.width());
+    const int bandTop = band(top, pixels.height());
+    box.outline = QRect(QPoint(bandLeft, bandTop), QPoint(band(right, pixels.width()) + pen - 1,
+                                                          band(bottom, pixels.height()) + pen - 1));
+    return box;
+}
+
 PictureSurface::PictureSurface(QPaintDevice& device, QSize pixels, int dotsPerInch,
                                bool transparent)
     : PainterSurface(device), pixels_(pixels), pixelsPerTwip_(dotsPerInch / kTwipsPerInch) {
@@ -107,52 +145,27 @@ PictureSurface::PictureSurface(QPaintDevice& device, QSize pixels, int dotsPerIn
     painter_.restore();
 }
 
-int PictureSurface::Pixels(double twips) const {
-    return static_cast<int>(std::lround(twips * pixelsPerTwip_));
-}
-
 void PictureSurface::FillPixels(QRect rect, Colour colour) {
     rect &= QRect(QPoint(0, 0), pixels_);
     if (!rect.isEmpty()) painter_.fillRect(rect, ToQColor(colour));
 }
 
 void PictureSurface::Box(double x1, double y1, double x2, double y2) {
-    const double topTwips = std::min(y1, y2);
-    const double bottomTwips = std::max(y1, y2);
-    const int left = Pixels(std::min(x1, x2));
-    const int right = Pixels(std::max(x1, x2));
-    const int top = Pixels(topTwips);
-    const int bottom = Pixels(bottomTwips);
-    const QRect inside(left, top, right - left, bottom - top);
+    const PixelBox box = PlacePixelBox(x1, y1, x2, y2, pixelsPerTwip_, pixels_, lineWidth_);
     // Boxes are placed on device pixels: the painter works unscaled meanwhile.
     painter_.save();
     painter_.resetTransform();
     if (fillStyle_ == kFillSolid) {
-        FillPixels(inside, fill_);
+        FillPixels(box.inside, fill_);
     } else if (fillStyle_ == kFillHorizontalLines) {
-        const int thickness = std::max(1, Pixels(kHatchLine));
-        for (double y =
-                 std::ceil((topTwips - kHatchPhase) / kHatchSpacing) * kHatchSpacing + kHatchPhase;
-             y < bottomTwips; y += kHatchSpacing) {
-            FillPixels(QRect(left, Pixels(y), right - left, thickness) & inside, fill_);
-        }
+        for (const QRect& line : box.hatch) FillPixels(line, fill_);
     }
-    // Each edge is a band of the pen's width across it; a band that would stick out of the
-    // picture is moved inside, so the outer lines are as wide as the inner ones.
-    const int pen = std::max(1, Pixels(lineWidth_ * kPenTwips));
-    const auto band = [pen](int edge, int size) {
-        return std::clamp(edge - pen / 2, 0, std::max(0, size - pen));
-    };
-    const int bandLeft = band(left, pixels_.width());
-    const int bandRight = band(right, pixels_.width());
-    const int bandTop = band(top, pixels_.height());
-    const int bandBottom = band(bottom, pixels_.height());
-    const int width = bandRight + pen - bandLeft;
-    const int height = bandBottom + pen - bandTop;
-    FillPixels(QRect(bandLeft, bandTop, width, pen), fore_);
-    FillPixels(QRect(bandLeft, bandBottom, width, pen), fore_);
-    FillPixels(QRect(bandLeft, bandTop, pen, height), fore_);
-    FillPixels(QRect(bandRight, bandTop, pen, height), fore_);
+    const QRect& o = box.outline;
+    const int pen = box.pen;
+    FillPixels(QRect(o.left(), o.top(), o.width(), pen), fore_);
+    FillPixels(QRect(o.left(), o.bottom() - pen + 1, o.width(), pen), fore_);
+    FillPixels(QRect(o.left(), o.top(), pen, o.height()), fore_);
+    FillPixels(QRect(o.right() - pen + 1, o.top(), pen, o.height()), fore_);
     painter_.restore();
 }
 
@@ -166,6 +179,10 @@ double PictureSurface::PageWidth() {
 
 double PictureSurface::PageHeight() {
     return pixels_.height() / pixelsPerTwip_;
+}
+
+double PictureSurface::PrintableWidth() {
+    return PageWidth();
 }
 
 }  // namespace tg

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -55,10 +57,24 @@ class PrinterSurface : public PainterSurface {
     void EndDoc() override;
     double PageWidth() override;
     double PageHeight() override;
+    double PrintableWidth() override;
 
   private:
     QPagedPaintDevice& device_;
 };
+
+// A box of a picture placed on whole pixels, cut to the picture: the inside that a solid fill
+// fills, the lines of the Lines fill (a line of 15 twips every 120 twips), and the outline, a
+// band of pen pixels along each edge within outline. A band that would stick out of the
+// picture is moved inside, so the outer lines are as wide as the inner ones.
+struct PixelBox {
+    QRect inside;
+    std::vector<QRect> hatch;
+    QRect outline;
+    int pen = 1;
+};
+PixelBox PlacePixelBox(double x1, double y1, double x2, double y2, double pixelsPerTwip,
+                       QSize pixels, int lineWidth);
 
 // A picture of one page (a new page changes nothing) whose boxes lie on whole device pixels:
 // fills and outlines are pixel rectangles, outlines at least one pixel wide, so that lines
@@ -74,9 +90,9 @@ class PictureSurface : public PainterSurface {
     void EndDoc() override;
     double PageWidth() override;
     double PageHeight() override;
+    double PrintableWidth() override;
 
   private:
-    int Pixels(double twips) const;
     // Fills a rectangle of device pixels, cut to the picture.
     void FillPixels(QRect rect, Colour colour);
 

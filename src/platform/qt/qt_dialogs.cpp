@@ -101,6 +101,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QW
     dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.fileName.empty()) dialog->selectFile(QFile::decodeName(request.fileName.c_str()));
     if (!request.defaultExt.empty()) {
         dialog->setDefaultSuffix(QString::fromUtf8(request.defaultExt));
         // A name typed without an extension gets the one of the chosen filter, so that the

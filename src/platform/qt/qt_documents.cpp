@@ -1,7 +1,11 @@
 #include "platform/qt/qt_documents.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QXmlStreamWriter>
 #include <cmath>
+
+#include "platform/paper.h"
 
 namespace tg {
 namespace {
@@ -12,21 +16,69 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 }  // namespace
 
 QPageLayout PdfPageLayout() {
-    // The paper a new printer document gets: the default printer's, or the locale's when
-    // there is no printer.
-    const QPageSize paper = QPrinter().pageLayout().pageSize();
+    // The default printer's paper; without a printer, the system's.
+    QPageSize paper;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const Paper system = SystemPaper(ProcessEnvironment);
+        paper = QPageSize(QSizeF(system.width, system.height),
+                          system.inches ? QPageSize::Inch : QPageSize::Millimeter);
+    } else {
+        paper = QPrinter().pageLayout().pageSize();
+    }
     const double m = kPdfMarginInches;
     QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch);
     layout.setMargins(QMarginsF(m, m, m, m));
     return layout;
 }
 
-PdfInMemory::PdfInMemory(const QPageLayout& layout, int dotsPerInch) : writer_(&buffer_) {
+QByteArray DocumentXmp(const DocumentInfo& info) {
+    const QString rdf = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
+    const QString dc = "http://purl.org/dc/elements/1.1/";
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    // The packet's header names its encoding by a byte order mark.
+    xml.writeProcessingInstruction(
+        "xpacket", QString("begin='%1' id='W5M0MpCehiHzreSzNTczkc9d'").arg(QChar(0xFEFF)));
+    xml.writeNamespace("adobe:ns:meta/", "x");
+    xml.writeNamespace(rdf, "rdf");
+    xml.writeNamespace(dc, "dc");
+    xml.writeNamespace("http://ns.adobe.com/xap/1.0/", "xmp");
+    xml.writeStartElement("adobe:ns:meta/", "xmpmeta");
+    xml.writeStartElement(rdf, "RDF");
+    xml.writeStartElement(rdf, "Description");
+    xml.writeAttribute(rdf, "about", "");
+    xml.writeStartElement(dc, "title");
+    xml.writeStartElement(rdf, "Alt");
+    xml.writeStartElement(rdf, "li");
+    xml.writeAttribute("xml:lang", "x-default");
+    xml.writeCharacters(QString::fromStdString(info.title));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    if (!info.author.empty()) {
+        xml.writeStartElement(dc, "creator");
+        xml.writeStartElement(rdf, "Seq");
+        xml.writeTextElement(rdf, "li", QString::fromStdString(info.author));
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeTextElement("http://ns.adobe.com/xap/1.0/", "CreatorTool", "Tessagram");
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeProcessingInstruction("xpacket", "end='w'");
+    return bytes;
+}
+
+PdfInMemory::PdfInMemory(const QPageLayout& layout, int dotsPerInch, const DocumentInfo& info)
+    : writer_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
     writer_.setPageLayout(layout);
     writer_.setResolution(dotsPerInch);
-    writer_.setTitle("Tessagram");
+    writer_.setTitle(QString::fromStdString(info.title));
     writer_.setCreator("Tessagram");
+    writer_.setDocumentXmpMetadata(DocumentXmp(info));
 }
 
 Surface& PdfInMemory::Start() {
@@ -46,9 +98,9 @@ void QtDocuments::Reset() {
     svgBuffer_.reset();
 }
 
-Surface& QtDocuments::StartPdf() {
+Surface& QtDocuments::StartPdf(const DocumentInfo& info) {
     Reset();
-    pdf_ = std::make_unique<PdfInMemory>(PdfPageLayout(), kPrintDotsPerInch);
+    pdf_ = std::make_unique<PdfInMemory>(PdfPageLayout(), kPrintDotsPerInch, info);
     return pdf_->Start();
 }
 
@@ -69,13 +121,8 @@ Surface& QtDocuments::StartPicture(PictureFormat format, double widthTwips, doub
     } else {
         svgBuffer_ = std::make_unique<QBuffer>();
         svgBuffer_->open(QIODevice::WriteOnly);
-        svg_ = std::make_unique<QSvgGenerator>();
-        svg_->setOutputDevice(svgBuffer_.get());
-        svg_->setResolution(dotsPerInch);
-        svg_->setSize(size);
-        svg_->setViewBox(QRect(QPoint(0, 0), size));
-        svg_->setTitle("Tessagram");
-        picture_ = std::make_unique<PictureSurface>(*svg_, size, dotsPerInch, transparent);
+        svg_ = std::make_unique<SvgSurface>(*svgBuffer_, size, dotsPerInch, transparent);
+        return *svg_;
     }
     return *picture_;
 }

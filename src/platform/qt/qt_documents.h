@@ -4,12 +4,12 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <memory>
 #include <string>
 
 #include "platform/documents.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/svg_surface.h"
 
 namespace tg {
 
@@ -22,10 +22,13 @@ inline constexpr int kPrintDotsPerInch = 96;
 // of a usual printer's printable area.
 QPageLayout PdfPageLayout();
 
+// The document's metadata as XMP: its title, and its author as the creator of its content.
+QByteArray DocumentXmp(const DocumentInfo& info);
+
 // A PDF document drawn into memory.
 class PdfInMemory {
   public:
-    PdfInMemory(const QPageLayout& layout, int dotsPerInch);
+    PdfInMemory(const QPageLayout& layout, int dotsPerInch, const DocumentInfo& info);
     // Begins the document; throws PrinterFailure when it cannot.
     Surface& Start();
     // The file, once the surface's EndDoc has ended the document.
@@ -43,7 +46,7 @@ class QtDocuments : public Documents {
     QtDocuments();
     ~QtDocuments() override;
 
-    Surface& StartPdf() override;
+    Surface& StartPdf(const DocumentInfo& info) override;
     Surface& StartPicture(PictureFormat format, double widthTwips, double heightTwips,
                           int dotsPerInch, bool transparent) override;
     std::string Bytes() override;
@@ -55,7 +58,7 @@ class QtDocuments : public Documents {
     std::unique_ptr<PdfInMemory> pdf_;
     std::unique_ptr<QImage> image_;
     std::unique_ptr<QBuffer> svgBuffer_;
-    std::unique_ptr<QSvgGenerator> svg_;
+    std::unique_ptr<SvgSurface> svg_;
     std::unique_ptr<PictureSurface> picture_;  // ends its painting before its device goes
 };
 

@@ -20,7 +20,8 @@ bool QtPrinter::HasDefaultPrinter() {
     return !pdfOnly_ && !QPrinterInfo::defaultPrinter().isNull();
 }
 
-std::unique_ptr<QPrinter> QtPrinter::PrintoutPrinter() {
+std::unique_ptr<QPrinter> QtPrinter::PrintoutPrinter(const DocumentInfo& info,
+                                                     const std::string& pdfPath) {
     std::unique_ptr<QPrinter> printer;
     if (HasDefaultPrinter()) {
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
@@ -28,21 +29,24 @@ std::unique_ptr<QPrinter> QtPrinter::PrintoutPrinter() {
         printer = std::make_unique<QPrinter>();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setPageLayout(PdfPageLayout());
+        // The print dialog proposes this file; on a printer a file name would print into it.
+        if (!pdfPath.empty()) printer->setOutputFileName(QFile::decodeName(pdfPath.c_str()));
     }
     printer->setResolution(kPrintDotsPerInch);
-    printer->setDocName("Tessagram");
+    printer->setDocName(QString::fromStdString(info.title));
+    printer->setCreator("Tessagram");
     return printer;
 }
 
-Surface& QtPrinter::StartDocument() {
+Surface& QtPrinter::StartDocument(const DocumentInfo& info) {
     surface_.reset();
-    printer_ = PrintoutPrinter();
+    printer_ = PrintoutPrinter(info);
     surface_ = std::make_unique<PrinterSurface>(*printer_);
     return *surface_;
 }
 
 void QtPrinter::ShowPreview(const PreviewPages& pages) {
-    const std::unique_ptr<QPrinter> printer = PrintoutPrinter();
+    const std::unique_ptr<QPrinter> printer = PrintoutPrinter(pages.info, pages.pdfPath);
     QPrintPreviewDialog dialog(printer.get(), parent_);
     dialog.setObjectName("printPreview");
     dialog.setWindowTitle("Print Preview");
@@ -63,7 +67,7 @@ void QtPrinter::ShowPreview(const PreviewPages& pages) {
             });
             return;
         }
-        PdfInMemory pdf(target->pageLayout(), target->resolution());
+        PdfInMemory pdf(target->pageLayout(), target->resolution(), pages.info);
         if (pages.draw([&]() -> Surface& { return pdf.Start(); }))
             pages.writePdf(QFile::encodeName(target->outputFileName()).toStdString(), pdf.Bytes());
     });

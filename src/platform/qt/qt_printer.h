@@ -19,13 +19,15 @@ class QtPrinter : public Printer {
     ~QtPrinter() override;
 
     bool HasDefaultPrinter() override;
-    Surface& StartDocument() override;
+    Surface& StartDocument(const DocumentInfo& info) override;
     void ShowPreview(const PreviewPages& pages) override;
 
   private:
-    // A printer with the page layout of a printout: the default printer's, or that of a PDF
-    // document without one.
-    std::unique_ptr<QPrinter> PrintoutPrinter();
+    // A printer with the page layout of a printout (the default printer's, or that of a PDF
+    // document without one) and a document named by info's title. Without a printer it
+    // proposes pdfPath for the file it prints into.
+    std::unique_ptr<QPrinter> PrintoutPrinter(const DocumentInfo& info,
+                                              const std::string& pdfPath = {});
 
     bool pdfOnly_;
     QPointer<QWidget> parent_;

@@ -116,4 +116,8 @@ double QtSurface::PageHeight() {
     return image_.deviceIndependentSize().height() * kTwipsPerPixel;
 }
 
+double QtSurface::PrintableWidth() {
+    return PageWidth();
+}
+
 }  // namespace tg

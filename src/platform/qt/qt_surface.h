@@ -39,6 +39,7 @@ class QtSurface : public Surface {
     void EndDoc() override {}
     double PageWidth() override;
     double PageHeight() override;
+    double PrintableWidth() override;
 
   private:
     // The image's size in device pixels at the current ratio.
