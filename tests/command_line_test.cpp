@@ -48,7 +48,7 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
     TempDir dir;
     const std::string usage =
         "Usage: tessagram [FILE...]\n"
-        "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+        "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --import OUT.tgl IN [--min-score N]\n"
         "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";

@@ -5,6 +5,7 @@
 
 #include "export/ipuz_format.h"
 #include "export/puz_format.h"
+#include "export/web_page.h"
 #include "files/file_errors.h"
 #include "files/file_names.h"
 #include "platform/windows1252.h"
@@ -29,7 +30,8 @@ FileDialogRequest ExportDialogRequest(const std::string& startDir) {
                                          {"Across Lite puzzle (*.puz)", "*.puz"},
                                          {"PDF document (*.pdf)", "*.pdf"},
                                          {"PNG image (*.png)", "*.png"},
-                                         {"SVG image (*.svg)", "*.svg"}},
+                                         {"SVG image (*.svg)", "*.svg"},
+                                         {"Web page (*.html)", "*.html"}},
                              .startDir = startDir,
                              .mustExist = false,
                              .confirmOverwrite = true,
@@ -38,8 +40,10 @@ FileDialogRequest ExportDialogRequest(const std::string& startDir) {
 
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
                  const std::string& path) {
-    return WriteFileShowingFailure(
-        dialogs, path, format == ExportFormat::kPuz ? EncodePuz(grid) : EncodeIpuz(grid));
+    return WriteFileShowingFailure(dialogs, path,
+                                   format == ExportFormat::kPuz    ? EncodePuz(grid)
+                                   : format == ExportFormat::kHtml ? EncodeWebPage(grid)
+                                                                   : EncodeIpuz(grid));
 }
 
 std::optional<ExportGrid> GridToExport(MainForm& form) {
@@ -101,7 +105,8 @@ void ExportPuzzleCommand(MainForm& form, ExportServices& services) {
     }
     const auto grid = GridToExport(form);
     if (!grid) return;
-    if (format == ExportFormat::kIpuz || format == ExportFormat::kPuz) {
+    if (format == ExportFormat::kIpuz || format == ExportFormat::kPuz ||
+        format == ExportFormat::kHtml) {
         WriteExport(form.dialogs, *grid, format, chosen->path);
         return;
     }
