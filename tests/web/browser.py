@@ -39,6 +39,8 @@ def start(width=1280, height=1000, headless=True):
         switches.insert(0, "--headless=new")
     for switch in switches:
         options.add_argument(switch)
+    # No bar saying that software controls the browser, over the page.
+    options.add_experimental_option("excludeSwitches", ["enable-automation"])
     # Every request the page makes is in the performance log.
     options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
