@@ -6,8 +6,10 @@
 Writes the page with PROGRAM --export (build/tessagram by default), starts Chromium once and
 loads the page LOADS times (10 by default) after one load that is not counted. A load's time
 runs from the navigation's start to the mark the page's script sets when the grid is drawn
-(performance.mark "tessagram-ready"); the browser's own start is not in it. Prints the page's
-size and the median, the fastest and the slowest load.
+(performance.mark "tessagram-ready"); the browser's own start is not in it. A bare page that
+only sets the same mark is loaded in turn with it, as the floor that the browser's navigation
+sets on this machine. Prints the page's size and the median, the fastest and the slowest load
+of each.
 """
 import os
 import statistics
@@ -34,24 +36,33 @@ def main():
         puzzles.write_puzzle(puzzle, words, "A designer")
         page = os.path.join(folder, "full.html")
         browser.export(program, puzzle, page)
+        bare = os.path.join(folder, "bare.html")
+        with open(bare, "w") as out:
+            out.write("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+                      "<title>bare</title></head><body><p>bare</p><script>"
+                      "performance.mark('tessagram-ready')</script></body></html>")
         driver = browser.start()
+        times = {page: [], bare: []}
         try:
-            times = []
             for n in range(loads + 1):
-                driver.get("file://" + page)
-                ready = driver.execute_script(
-                    "const m = performance.getEntriesByName('tessagram-ready');"
-                    "return m.length ? m[0].startTime : null")
-                if ready is None:
-                    sys.exit("the page set no ready mark")
-                if n > 0:
-                    times.append(ready)
+                for path in (page, bare):
+                    driver.get("file://" + path)
+                    ready = driver.execute_script(
+                        "const m = performance.getEntriesByName('tessagram-ready');"
+                        "return m.length ? m[0].startTime : null")
+                    if ready is None:
+                        sys.exit("the page set no ready mark")
+                    if n > 0:
+                        times[path].append(ready)
         finally:
             driver.quit()
         print("page of %d words: %d bytes (%.1f KB)" % (len(words), os.path.getsize(page),
                                                         os.path.getsize(page) / 1024))
-        print("ready to type into: median %.1f ms of %d loads (fastest %.1f ms, slowest %.1f ms)"
-              % (statistics.median(times), loads, min(times), max(times)))
+        for path, what in ((page, "the page, ready to type into"),
+                           (bare, "a bare page with only the mark")):
+            t = times[path]
+            print("%s: median %.1f ms of %d loads (fastest %.1f ms, slowest %.1f ms)"
+                  % (what, statistics.median(t), loads, min(t), max(t)))
 
 
 if __name__ == "__main__":
