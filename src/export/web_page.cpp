@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
@@ -160,9 +161,9 @@ std::string Fill(const std::string& page, const std::map<std::string, std::strin
     return out.append(page, from);
 }
 
-}  // namespace
-
-std::uint32_t WebPageHash(std::string_view data) {
+// The hash that the page's script computes over its puzzle data (FNV-1a, 32 bits, over the
+// UTF-8 bytes): the key of the answers' scramble and of what the browser keeps for the page.
+std::uint32_t DataHash(std::string_view data) {
     std::uint32_t hash = 0x811C9DC5u;
     for (const char c : data) {
         hash ^= static_cast<unsigned char>(c);
@@ -170,6 +171,8 @@ std::uint32_t WebPageHash(std::string_view data) {
     }
     return hash;
 }
+
+}  // namespace
 
 std::string EncodeWebPage(const ExportGrid& grid) {
     const std::string style = Resource("solver.css");
@@ -189,7 +192,7 @@ std::string EncodeWebPage(const ExportGrid& grid) {
          {"STYLE", style},
          {"SCRIPT", script},
          {"PUZZLE", data},
-         {"ANSWERS", ScrambledAnswers(grid, WebPageHash(data))}});
+         {"ANSWERS", ScrambledAnswers(grid, DataHash(data))}});
 }
 
 }  // namespace tg

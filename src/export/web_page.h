@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "export/export_grid.h"
 
@@ -13,9 +11,5 @@ namespace tg {
 // characters and are escaped; the answers are stored scrambled with a key made from the page's
 // own puzzle data, so that no word can be read in the page's source.
 std::string EncodeWebPage(const ExportGrid& grid);
-
-// The hash that the page's script computes over its puzzle data (FNV-1a, 32 bits, over the
-// UTF-8 bytes): the key of the answers' scramble and of what the browser keeps for the page.
-std::uint32_t WebPageHash(std::string_view data);
 
 }  // namespace tg

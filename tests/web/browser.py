@@ -41,8 +41,9 @@ def start(width=1280, height=1000, headless=True):
         options.add_argument(switch)
     # No bar saying that software controls the browser, over the page.
     options.add_experimental_option("excludeSwitches", ["enable-automation"])
-    # Every request the page makes is in the performance log.
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    # Every request the page makes is in the performance log; its script errors and refusals
+    # by the content security policy in the browser log.
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     quit_driver = driver.quit
 

@@ -180,6 +180,9 @@ class Solver(unittest.TestCase):
         self.driver.execute_cdp_cmd("Input.insertText", {"text": "BRA"})
         self.assertEqual(self.squares()[:5], "ZEBRA")
         self.assertEqual(self.current(), 4)
+        # A phone's Backspace deletes in the input, without a usable key.
+        self.driver.execute_script("document.execCommand('delete')")
+        self.assertEqual((self.squares()[:5], self.current()), ("ZEBR.", 3))
 
     def test_check_marks_wrong_letters_and_reveal_puts_the_right_ones(self):
         self.load("small")
@@ -273,6 +276,13 @@ class Solver(unittest.TestCase):
         self.click_clue("down", 1)
         self.assertEqual(self.text("#current-clue"), "1 Down: Letter after Yankee")
         self.assertEqual(self.current(), 0)
+        # Space turns the word; Enter goes to the next word, round to the first after the last.
+        self.press(" ")
+        self.assertEqual(self.text("#current-clue"), "1 Across: Striped animal")
+        self.press(self.Keys.ENTER)
+        self.assertEqual(self.text("#current-clue"), "3 Across: Small strummer")
+        self.press(self.Keys.ENTER, self.Keys.ENTER, self.Keys.ENTER)
+        self.assertEqual(self.text("#current-clue"), "1 Across: Striped animal")
         # Escape leaves the grid too.
         self.press(self.Keys.ESCAPE)
         self.assertEqual(self.active(), "Check word")
@@ -334,7 +344,9 @@ class Solver(unittest.TestCase):
                 const r = e.getBoundingClientRect();
                 return r.width > 0 && (r.left < -0.5 || r.right > view + 0.5);
             }).map(e => e.tagName + '#' + e.id + '.' + e.className);
+            const cell = i => box('[data-square="' + i + '"]').top;
             return {grid: box('#grid'), across: box('#across'), down: box('#down'),
+                    rows: [cell(0), cell(19), cell(20)],
                     view: view, scroll: document.documentElement.scrollWidth, wider: wider};""")
 
     def test_the_layout_fits_a_phone_and_a_wide_screen(self):
@@ -347,6 +359,9 @@ class Solver(unittest.TestCase):
         self.assertLessEqual(narrow["scroll"], 360)
         self.assertGreaterEqual(narrow["across"]["top"], narrow["grid"]["bottom"])
         self.assertGreaterEqual(narrow["down"]["top"], narrow["grid"]["bottom"])
+        # The grid has the rectangle's 20 columns.
+        self.assertEqual(narrow["rows"][0], narrow["rows"][1])
+        self.assertGreater(narrow["rows"][2], narrow["rows"][1])
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
         self.load("full")
@@ -408,8 +423,9 @@ class Solver(unittest.TestCase):
         dark = sum(1 for p in pixels if p < 64)
         self.assertGreater(dark, 12 * 4)
 
-    def test_nothing_is_fetched(self):
+    def test_nothing_is_fetched_and_nothing_fails(self):
         self.requests()
+        self.driver.get_log("browser")
         for name in ("small", "hostile", "full"):
             self.driver.get(self.url(name))
             self.wait_ready()
@@ -420,6 +436,9 @@ class Solver(unittest.TestCase):
             # The log holds the page's own request, and nothing else.
             self.assertIn(self.url(name), urls)
             self.assertEqual([url for url in urls if url != self.url(name)], [], name)
+            errors = [e["message"] for e in self.driver.get_log("browser")
+                      if e["level"] == "SEVERE"]
+            self.assertEqual(errors, [], name)
 
 
 if __name__ == "__main__":

@@ -385,10 +385,9 @@
             case 'ArrowDown': move(1, 0); break;
             case 'Backspace': backspace(); break;
             case 'Delete': clearSquare(current); break;
-            case ' ':
-            case 'Enter':
-                select(current, other(direction));
-                break;
+            case ' ': select(current, other(direction)); break;
+            // A phone keyboard's Enter key is labelled "next": the next word, round to the first.
+            case 'Enter': selectWord(words[(shownWord.index + 1) % words.length]); break;
             case 'Home': select(shownWord.squares[0], direction); break;
             case 'End': select(shownWord.squares[shownWord.squares.length - 1], direction); break;
             case 'Tab': handled = nextWord(event.shiftKey ? -1 : 1); break;
@@ -440,6 +439,8 @@
         if (!item) return;
         selectWord(words[Number(item.dataset.word)]);
         focusEntry();
+        // On a phone the clues stand below the grid: bring the word into view.
+        cells[current].element.scrollIntoView({ block: 'nearest' });
     });
 
     function squaresOf(scope) {
