@@ -8,8 +8,9 @@ loads the page LOADS times (10 by default) after one load that is not counted. A
 runs from the navigation's start to the mark the page's script sets when the grid is drawn
 (performance.mark "tessagram-ready"); the browser's own start is not in it. A bare page that
 only sets the same mark is loaded in turn with it, as the floor that the browser's navigation
-sets on this machine. Prints the page's size and the median, the fastest and the slowest load
-of each.
+sets on this machine. Prints the page's size, the median, the fastest and the slowest load of
+each, and the median time of the page's script from its start (its mark "tessagram-start") to
+the ready mark.
 """
 import os
 import statistics
@@ -43,6 +44,7 @@ def main():
                       "performance.mark('tessagram-ready')</script></body></html>")
         driver = browser.start()
         times = {page: [], bare: []}
+        script = []
         try:
             for n in range(loads + 1):
                 for path in (page, bare):
@@ -54,6 +56,9 @@ def main():
                         sys.exit("the page set no ready mark")
                     if n > 0:
                         times[path].append(ready)
+                    if n > 0 and path == page:
+                        script.append(ready - driver.execute_script(
+                            "return performance.getEntriesByName('tessagram-start')[0].startTime"))
         finally:
             driver.quit()
         print("page of %d words: %d bytes (%.1f KB)" % (len(words), os.path.getsize(page),
@@ -63,6 +68,8 @@ def main():
             t = times[path]
             print("%s: median %.1f ms of %d loads (fastest %.1f ms, slowest %.1f ms)"
                   % (what, statistics.median(t), loads, min(t), max(t)))
+        print("the page's script, from its start to the ready mark: median %.1f ms"
+              % statistics.median(script))
 
 
 if __name__ == "__main__":

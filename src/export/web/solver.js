@@ -3,6 +3,9 @@
 // against the scrambled answers, and keeps what was typed in the browser's storage.
 (function () {
     'use strict';
+    // The script's own work, from here to the ready mark, is what the benchmark sets apart
+    // from the browser's.
+    performance.mark('tessagram-start');
 
     var ALPHABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789';
     var SCRAMBLE_BASE = 0x2800;
