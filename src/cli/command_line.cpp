@@ -25,8 +25,7 @@ const OptionText kOptions[] = {
      "OUT",
      "Export the puzzle file IN.tgp to OUT and end, without a window: .ipuz or .puz for solving "
      "programs, .pdf for the printed pages, .png or .svg for a picture of the grid, .html for a "
-     "web "
-     "page to solve it in a browser."},
+     "web page to solve it in a browser."},
     {{"answers"}, "", "With --export to .png or .svg: fill the squares with the answers."},
     {{"dpi"},
      "N",
