@@ -23,6 +23,9 @@ packages=(
     # the Debian package: cpack works out its dependencies with dpkg-shlibdeps and file, and
     # the package test checks it with lintian
     dpkg-dev file lintian
+    # the exported web page is tested in Debian's headless Chromium, driven by Debian's selenium
+    # through chromedriver, and checked by tidy; screenshots of it are taken with ImageMagick
+    chromium chromium-driver python3 python3-selenium tidy imagemagick
 )
 
 missing=()

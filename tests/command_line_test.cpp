@@ -49,7 +49,7 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
     TempDir dir;
     const std::string usage =
         "Usage: tessagram [FILE...]\n"
-        "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+        "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
         "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"

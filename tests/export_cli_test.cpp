@@ -82,7 +82,7 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
     };
     const std::string out = dir.File("out.puz");
     const std::string exportUsage =
-        "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+        "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
     const Case cases[] = {
         {{"--export", out, dir.File("missing.tgp")},
@@ -98,7 +98,8 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
         {{"--export", dir.File("out.txt"), in},
          2,
          "tessagram: " + dir.File("out.txt") +
-             ": the name of the exported file must end in .ipuz, .puz, .pdf, .png or .svg\n"},
+             ": the name of the exported file must end in .ipuz, .puz, .pdf, .png, .svg or "
+             ".html\n"},
         {{"--export", out}, 2, exportUsage},
         {{"--export", out, in, "extra"}, 2, exportUsage},
     };

@@ -240,7 +240,8 @@ TEST_F(Export, PuzzlesTheFormatsCannotExpressAreRefusedAndNothingIsWritten) {
          "it."},
     };
     // The formats that solvers and pictures take, by their filter in the dialog.
-    const std::pair<const char*, int> formats[] = {{"ipuz", 0}, {"puz", 1}, {"png", 3}, {"svg", 4}};
+    const std::pair<const char*, int> formats[] = {
+        {"ipuz", 0}, {"puz", 1}, {"png", 3}, {"svg", 4}, {"html", 5}};
     for (const Case& c : cases) {
         for (const auto& [format, filter] : formats) {
             SCOPED_TRACE(format);
@@ -448,7 +449,8 @@ TEST_F(Export, TheChosenFilterGivesTheFormatAndTheExtension) {
                                                         {"Across Lite puzzle (*.puz)", "*.puz"},
                                                         {"PDF document (*.pdf)", "*.pdf"},
                                                         {"PNG image (*.png)", "*.png"},
-                                                        {"SVG image (*.svg)", "*.svg"}}));
+                                                        {"SVG image (*.svg)", "*.svg"},
+                                                        {"Web page (*.html)", "*.html"}}));
     EXPECT_TRUE(request.confirmOverwrite);
     EXPECT_EQ(request.startDir, form.StartDir);
     EXPECT_TRUE(dialogs.boxes.empty());

@@ -24,7 +24,8 @@ const OptionText kOptions[] = {
     {{"export"},
      "OUT",
      "Export the puzzle file IN.tgp to OUT and end, without a window: .ipuz or .puz for solving "
-     "programs, .pdf for the printed pages, .png or .svg for a picture of the grid."},
+     "programs, .pdf for the printed pages, .png or .svg for a picture of the grid, .html for a "
+     "web page to solve it in a browser."},
     {{"answers"}, "", "With --export to .png or .svg: fill the squares with the answers."},
     {{"dpi"},
      "N",
@@ -63,13 +64,13 @@ const OptionText kOptions[] = {
 
 constexpr const char* kUsage =
     "Usage: tessagram [FILE...]\n"
-    "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+    "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
     "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
     "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"
     "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
 constexpr const char* kExportUsage =
-    "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+    "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
 constexpr const char* kBuildUsage =

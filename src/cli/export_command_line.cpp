@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::pair<const char*, ExportFormat> kExtensions[] = {
     {".ipuz", ExportFormat::kIpuz}, {".puz", ExportFormat::kPuz}, {".pdf", ExportFormat::kPdf},
-    {".png", ExportFormat::kPng},   {".svg", ExportFormat::kSvg},
+    {".png", ExportFormat::kPng},   {".svg", ExportFormat::kSvg}, {".html", ExportFormat::kHtml},
 };
 
 // Qt's own notes (the platform's remark on a runtime folder that is not set, say) are not
@@ -65,7 +65,8 @@ int ExportFromCommandLine(const std::string& out, const std::string& in,
     const auto format = ExportFormatOfName(out);
     if (!format) {
         err << "tessagram: " << out
-            << ": the name of the exported file must end in .ipuz, .puz, .pdf, .png or .svg\n";
+            << ": the name of the exported file must end in .ipuz, .puz, .pdf, .png, .svg or "
+               ".html\n";
         return 2;
     }
     if (IsSameFile(out, in)) {
@@ -78,7 +79,8 @@ int ExportFromCommandLine(const std::string& out, const std::string& in,
     form.PuzzlePath = in;
     // The puzzle name is the file's title before its first period, as Open CrossWord gives it.
     if (!ReadPuzzleNamedByFile(form, FileTitle(in))) return 1;
-    if (*format == ExportFormat::kIpuz || *format == ExportFormat::kPuz) {
+    if (*format == ExportFormat::kIpuz || *format == ExportFormat::kPuz ||
+        *format == ExportFormat::kHtml) {
         const auto grid = GridToExport(form);
         return grid && WriteExport(dialogs, *grid, *format, out) ? 0 : 1;
     }

@@ -5,6 +5,7 @@
 
 #include "export/ipuz_format.h"
 #include "export/puz_format.h"
+#include "export/web_page.h"
 #include "files/file_errors.h"
 #include "files/file_names.h"
 #include "platform/file_io.h"
@@ -30,7 +31,8 @@ FileDialogRequest ExportDialogRequest(const ProposedFile& proposed) {
                                          {"Across Lite puzzle (*.puz)", "*.puz"},
                                          {"PDF document (*.pdf)", "*.pdf"},
                                          {"PNG image (*.png)", "*.png"},
-                                         {"SVG image (*.svg)", "*.svg"}},
+                                         {"SVG image (*.svg)", "*.svg"},
+                                         {"Web page (*.html)", "*.html"}},
                              .startDir = proposed.folder,
                              .fileName = proposed.name,
                              .mustExist = false,
@@ -45,8 +47,10 @@ std::string ExportOverPuzzleMessage(const std::string& path) {
 
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
                  const std::string& path) {
-    return WriteFileShowingFailure(
-        dialogs, path, format == ExportFormat::kPuz ? EncodePuz(grid) : EncodeIpuz(grid));
+    return WriteFileShowingFailure(dialogs, path,
+                                   format == ExportFormat::kPuz    ? EncodePuz(grid)
+                                   : format == ExportFormat::kHtml ? EncodeWebPage(grid)
+                                                                   : EncodeIpuz(grid));
 }
 
 std::optional<ExportGrid> GridToExport(MainForm& form) {
@@ -112,7 +116,8 @@ void ExportPuzzleCommand(MainForm& form, ExportServices& services) {
     }
     const auto grid = GridToExport(form);
     if (!grid) return;
-    if (format == ExportFormat::kIpuz || format == ExportFormat::kPuz) {
+    if (format == ExportFormat::kIpuz || format == ExportFormat::kPuz ||
+        format == ExportFormat::kHtml) {
         WriteExport(form.dialogs, *grid, format, chosen->path);
         return;
     }

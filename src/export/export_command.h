@@ -13,10 +13,10 @@
 namespace tg {
 
 // The formats of Export Puzzle, in the order of the dialog's filters.
-enum class ExportFormat { kIpuz, kPuz, kPdf, kPng, kSvg };
+enum class ExportFormat { kIpuz, kPuz, kPdf, kPng, kSvg, kHtml };
 
-// The save dialog of Export Puzzle: the ipuz filter first, then Across Lite, PDF, PNG and SVG;
-// it proposes the puzzle's name in its folder.
+// The save dialog of Export Puzzle: the ipuz filter first, then Across Lite, PDF, PNG, SVG and
+// the web page; it proposes the puzzle's name in its folder.
 FileDialogRequest ExportDialogRequest(const ProposedFile& proposed);
 
 // The refusal of an export into path, the puzzle's own file.
@@ -47,8 +47,8 @@ struct ExportServices {
 // reason, when they cannot.
 std::optional<ExportGrid> GridToExport(MainForm& form);
 
-// Writes the grid in the format (ipuz or .puz) to path through a temporary file that replaces
-// the old file only when complete; a failure is shown in a message box. True when written.
+// Writes the grid in the format (ipuz, .puz or the web page) to path through a temporary file that
+// replaces the old file only when complete; a failure is shown in a message box. True when written.
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
                  const std::string& path);
 
