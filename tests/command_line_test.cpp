@@ -37,9 +37,9 @@ TEST(CommandLine, FilesForTheWindowGetWholePaths) {
     const CommandLineOutcome outcome =
         RunCommandLine({"tessagram", "sunday.tgp", "/lists/animals.tgl"}, out, err);
     EXPECT_FALSE(outcome.exitCode.has_value());
-    EXPECT_EQ(outcome.files, (std::vector<std::string>{
-                                 std::filesystem::current_path().string() + "/sunday.tgp",
-                                 "/lists/animals.tgl"}));
+    EXPECT_EQ(outcome.files,
+              (std::vector<std::string>{std::filesystem::current_path().string() + "/sunday.tgp",
+                                        "/lists/animals.tgl"}));
     EXPECT_EQ(out.str() + err.str(), "");
 }
 
@@ -51,7 +51,7 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --import OUT.tgl IN [--min-score N]\n"
-        "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+        "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tessagram: Unknown option 'bogus'.\n" + usage},
         {{"--export"}, "tessagram: Missing value after '--export'.\n" + usage},
@@ -62,10 +62,12 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         {{"--import", "a.tgl", "b.txt", "c.txt"},
          "usage: tessagram --import OUT.tgl IN [--min-score N]\n"},
         {{"--seed", "3", "a.tgl"}, "tessagram: --seed goes with --build\n" + usage},
+        {{"--fill", "a.tgl"}, "tessagram: --fill goes with --build\n" + usage},
+        {{"--build", "a.tgp", "b.tgl", "--fill"}, "tessagram: --fill goes with --words\n" + usage},
         {{"--build", "a.tgp", "b.tgl", "--seed", "-1"},
          "tessagram: --seed takes a whole number of 0 or more\n" + usage},
         {{"--build", "a.tgp"},
-         "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n"},
+         "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"},
         {{"--export", "a.ipuz", "--import", "b.tgl", "c.txt"},
          "tessagram: --export, --import and --build go one at a time\n" + usage},
         // The picture's options go with a picture only.
@@ -169,6 +171,20 @@ TEST_F(CommandLineBuild, WritesThePuzzleAndNamesTheWordsLeftOut) {
         RunProgram({"--build", dir.File("few.tgp"), list, "--words", dir.File("few.txt")}, dir);
     EXPECT_EQ(few.status, 0) << few.errors;
     EXPECT_EQ(few.output, "Placed 2 of 3 words.\nmoose\n");
+}
+
+// --fill places the named words first and fills the grid from the list; a word named twice
+// counts once; only the named words left out are named.
+TEST_F(CommandLineBuild, FillsTheGridAroundTheNamedWords) {
+    WriteBytes(dir.File("theme.txt"), "horse\nHORSE\nhat\nmoose\n");
+    const Outcome filled =
+        RunProgram({"--build", out, list, "--words", dir.File("theme.txt"), "--fill"}, dir);
+    EXPECT_EQ(filled.status, 0) << filled.errors;
+    EXPECT_EQ(filled.output, "Placed 4 of 6 words.\nmoose\n");
+    const std::string bytes = ReadBytes(out);
+    ASSERT_EQ(bytes.size(), 5u * 84);
+    for (const char* word : {"HORSE", "HAT", "ROT", "EGG"})
+        EXPECT_NE(bytes.find(word), std::string::npos) << word;
 }
 
 TEST_F(CommandLineBuild, FailuresExitWithOneOrTwo) {

@@ -28,8 +28,8 @@ class NoProgress : public ProgressReports {
 }  // namespace
 
 int BuildFromCommandLine(const std::string& outPath, const std::string& listPath,
-                         const std::string& wordsPath, std::uint32_t seed, std::ostream& out,
-                         std::ostream& err) {
+                         const std::string& wordsPath, bool fill, std::uint32_t seed,
+                         std::ostream& out, std::ostream& err) {
     if (!EndsWithIgnoringCase(outPath, ".tgp")) {
         err << "tessagram: " << outPath << ": the name of the puzzle must end in .tgp\n";
         return 2;
@@ -45,6 +45,7 @@ int BuildFromCommandLine(const std::string& outPath, const std::string& listPath
         if (!ReadListText(dialogs, wordsPath, text)) return 1;
         request.allWords = false;
         request.namedWords = Utf8ToWindows1252(text);
+        request.fill = fill;
     }
     NoProgress progress;
     const BuildReport report = BuildPuzzleCommand(form, request, progress);

@@ -6,14 +6,15 @@
 
 namespace tg {
 
-// tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]: builds a puzzle on an empty
-// grid from every word of the list (a Tessagram list, or any list the import reads), or from
-// the words WORDS.txt names one a line, and saves it to OUT as Save Puzzle saves, without any
+// tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]: builds a puzzle on
+// an empty grid from every word of the list (a Tessagram list, or any list the import reads),
+// or from the words WORDS.txt names one a line (with fill: those first, then the rest of the
+// grid filled from the list), and saves it to OUT as Save Puzzle saves, without any
 // window. Prints "Placed K of N words." and each word left out, one a line, on out; messages
 // on err. Returns the exit status: 0 when written, 1 when a file could not be read or OUT not
 // written, 2 for a name that is no puzzle's.
 int BuildFromCommandLine(const std::string& outPath, const std::string& listPath,
-                         const std::string& wordsPath, std::uint32_t seed, std::ostream& out,
-                         std::ostream& err);
+                         const std::string& wordsPath, bool fill, std::uint32_t seed,
+                         std::ostream& out, std::ostream& err);
 
 }  // namespace tg

@@ -46,6 +46,10 @@ const OptionText kOptions[] = {
     {{"words"},
      "WORDS.txt",
      "With --build: arrange only the words that WORDS.txt names, one a line."},
+    {{"fill"},
+     "",
+     "With --build and --words: place the named words first, then fill the rest of the grid "
+     "from LIST."},
     {{"seed"}, "N", "With --build: the layout to make; each N gives its own (1)."},
     {{"h", "help"}, "", "Show this help and end."},
     {{"v", "version"}, "", "Show the version and end."},
@@ -56,13 +60,13 @@ constexpr const char* kUsage =
     "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
     "       tessagram --import OUT.tgl IN [--min-score N]\n"
-    "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+    "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n";
 constexpr const char* kExportUsage =
     "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [--min-score N]\n";
 constexpr const char* kBuildUsage =
-    "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+    "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n";
 
 std::string Bytes(const QString& text) {
     return QFile::encodeName(text).toStdString();
@@ -122,7 +126,7 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         return {Refuse(err, "--export, --import and --build go one at a time"), {}};
     if (parser.isSet("min-score") && !importing)
         return {Refuse(err, "--min-score goes with --import"), {}};
-    for (const char* option : {"words", "seed"}) {
+    for (const char* option : {"words", "fill", "seed"}) {
         if (parser.isSet(option) && !building)
             return {Refuse(err, std::string("--") + option + " goes with --build"), {}};
     }
@@ -173,6 +177,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
             err << kBuildUsage;
             return {2, {}};
         }
+        if (parser.isSet("fill") && !parser.isSet("words"))
+            return {Refuse(err, "--fill goes with --words"), {}};
         std::uint32_t seed = 1;
         if (parser.isSet("seed")) {
             bool whole = false;
@@ -181,7 +187,7 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         return {BuildFromCommandLine(Bytes(parser.value("build")), Bytes(positional[0]),
                                      parser.isSet("words") ? Bytes(parser.value("words")) : "",
-                                     seed, out, err),
+                                     parser.isSet("fill"), seed, out, err),
                 {}};
     }
     // The window keeps the paths of its files (in the caption and the settings) whole, so that
