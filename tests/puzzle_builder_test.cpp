@@ -228,11 +228,12 @@ std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
 // left out account for each distinct word of the list once, with the reasons the rules give;
 // each clue is the first clue given for its word; the grid is clean and in one block; the same
 // seed builds the same again.
-void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::uint32_t seed) {
+void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::uint32_t seed,
+                   std::int64_t work = kSmallWork) {
     const Puzzle before = board.form.puzzle;
-    const BuildResult result = BuildPuzzle(before, list, seed, {kSmallWork, {}});
+    const BuildResult result = BuildPuzzle(before, list, seed, {work, {}, {}});
     ASSERT_FALSE(result.cancelled);
-    const BuildResult again = BuildPuzzle(before, list, seed, {kSmallWork, {}});
+    const BuildResult again = BuildPuzzle(before, list, seed, {work, {}, {}});
     EXPECT_EQ(again.placements, result.placements);
     EXPECT_EQ(again.leftOut, result.leftOut);
 
@@ -287,6 +288,20 @@ TEST(PuzzleBuilder, RandomListsGiveCleanConnectedPuzzles) {
             inPuzzle.emplace_back(board.form.puzzle.Words[i].WordText());
         const int size = 2 + static_cast<int>(random() % 30);
         ASSERT_NO_FATAL_FAILURE(BuildAndCheck(board, RandomList(random, size, inPuzzle), seed));
+    }
+}
+
+// Big lists at the default work: one on an empty grid, one around words with digits.
+TEST(PuzzleBuilder, BigListsAtTheDefaultWork) {
+    for (const int size : {250, 500}) {
+        SCOPED_TRACE(size);
+        std::mt19937 random(static_cast<unsigned>(size));
+        Board board;
+        if (size == 500)
+            ASSERT_NO_FATAL_FAILURE(board.PlaceAll({{"R2D2", 125, true}, {"DROID", 127, false}}));
+        ASSERT_NO_FATAL_FAILURE(
+            BuildAndCheck(board, RandomList(random, size, {"DROID"}), 11, kDefaultBuildWork));
+        EXPECT_GE(board.form.puzzle.WordCount, 40);
     }
 }
 

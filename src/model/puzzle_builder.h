@@ -52,7 +52,7 @@ std::string_view LeftOutText(LeftOutReason reason);
 // words of the index examined at once, a word written again into a layout, a word of the list
 // read. The same puzzle, list, seed and work give the same result on any machine. This default
 // builds a list of 40 words in a fraction of a second.
-inline constexpr std::int64_t kDefaultBuildWork = 3'000'000;
+inline constexpr std::int64_t kDefaultBuildWork = 6'000'000;
 
 // Progress is reported at most this many units apart, from the first unit on; a cancel is
 // honoured at the next report.
