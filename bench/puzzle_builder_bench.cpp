@@ -13,7 +13,8 @@
 // letters and its block are checked. The counters give the words placed, the share of the used
 // rectangle that holds letters, and the time of a build. The whole-list builds run in a child
 // process that reads the dictionary itself, so that their seconds and megabytes are those of
-// the whole process.
+// the whole process. The progress of a build from american-english-insane is timed: the longest
+// time between two reports, and from a cancel to the build's return.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -472,6 +473,43 @@ void BM_ThemeAndFill(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ThemeAndFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The progress of a build of american-english-insane: the longest time between two reports,
+// and the time from a cancel (at the middle report) to the build's return.
+void BM_ProgressAndCancel(benchmark::State& state) {
+    if (!HaveDictionary(state, kInsane)) return;
+    const List list = WithClues(ReadDictionary(kInsane, 3, 20));
+    const tg::Puzzle empty;
+    double longestGap = 0, cancelToReturn = 0;
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        std::vector<Clock::time_point> times;
+        tg::BuildOptions options;
+        options.progress = [&](std::int64_t, std::int64_t) {
+            times.push_back(Clock::now());
+            return true;
+        };
+        tg::BuildPuzzle(empty, list, 1, options);
+        for (std::size_t i = 1; i < times.size(); ++i) {
+            longestGap = std::max(longestGap,
+                                  std::chrono::duration<double>(times[i] - times[i - 1]).count());
+        }
+        const std::size_t stopAt = times.size() / 2;
+        std::size_t calls = 0;
+        Clock::time_point cancelled;
+        options.progress = [&](std::int64_t, std::int64_t) {
+            if (++calls < stopAt) return true;
+            cancelled = Clock::now();
+            return false;
+        };
+        tg::BuildPuzzle(empty, list, 1, options);
+        cancelToReturn = std::chrono::duration<double>(Clock::now() - cancelled).count();
+    }
+    state.counters["report_gap_ms_max"] = 1000 * longestGap;
+    state.counters["cancel_to_return_ms"] = 1000 * cancelToReturn;
+}
+
+BENCHMARK(BM_ProgressAndCancel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The list of 250 common words and 250 two-letter entries against its common words alone.
 template <typename Builder>
