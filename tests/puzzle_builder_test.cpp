@@ -553,8 +553,8 @@ TEST(PuzzleBuilder, TheWorkIsBoundedFromTheFirstWordOn) {
     for (const std::int64_t work : {std::int64_t{120'000}, std::int64_t{400'000}}) {
         SCOPED_TRACE(work);
         const BuildResult result = BuildPuzzle(board.form.puzzle, list, 2, {work, {}, {}});
-        // Reading the list counts a unit a word twice; the two-letter words' part comes on top.
-        EXPECT_LE(result.workDone, 2 * 100'000 + work + work / 20 + 1);
+        // Reading the list counts a unit a word three times; the list has no two-letter words.
+        EXPECT_LE(result.workDone, 3 * 100'000 + work);
         EXPECT_FALSE(result.placements.empty());
         Board placed;
         ASSERT_TRUE(PlaceEach(placed, result.placements));

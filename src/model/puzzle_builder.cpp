@@ -970,17 +970,46 @@ struct ReadList {
     std::vector<std::pair<std::string_view, std::optional<LeftOutReason>>> order;
 };
 
+// The distinct texts met: an open-addressed table, allocated and freed at once, so that a list
+// of hundreds of thousands of words never stalls the reports of progress.
+class TextSet {
+  public:
+    explicit TextSet(std::size_t count)
+        : table_(std::bit_ceil(2 * count + 2)), full_(table_.size(), 0) {}
+    // Whether the text is new; it is in the set afterwards.
+    bool Insert(std::string_view text) {
+        std::uint64_t hash = 0xCBF29CE484222325ull;
+        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (!full_[i]) {
+                full_[i] = 1;
+                table_[i] = text;
+                return true;
+            }
+            if (table_[i] == text) return false;
+        }
+    }
+
+  private:
+    std::vector<std::string_view> table_;
+    std::vector<char> full_;
+};
+
 // Words in `skip` are passed over without a word: another list accounts for them.
 ReadList Read(const std::vector<BuildCandidate>& candidates,
               const std::unordered_set<std::string_view>& placed,
               const std::unordered_set<std::string_view>& skip, Meter& meter) {
     ReadList list;
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(candidates.size());
+    // Room for all at once: growing a vector of hundreds of thousands of words would stall
+    // between two reports of progress.
+    list.words.reserve(candidates.size());
+    list.order.reserve(candidates.size());
+    TextSet seen(candidates.size());
     for (const BuildCandidate& candidate : candidates) {
         meter.Count();
         const std::string_view text = TrimRight(candidate.word);
-        if (skip.contains(text) || !seen.insert(text).second) continue;
+        if (skip.contains(text) || !seen.Insert(text)) continue;
         std::optional<LeftOutReason> reason;
         if (!std::all_of(text.begin(), text.end(), IsWordCharacter)) {
             reason = LeftOutReason::kNotLettersOrDigits;
@@ -1007,7 +1036,8 @@ ReadList Read(const std::vector<BuildCandidate>& candidates,
 }
 
 // Adds the build's placements of the best layout to the result, and the list's words left out.
-void Emit(const Builder& builder, const Layout& best, const ReadList& list, BuildResult& result) {
+void Emit(const Builder& builder, const Layout& best, const ReadList& list, BuildResult& result,
+          Meter& meter) {
     std::vector<char> used(builder.words().size(), 0);
     const std::vector<Move> moves = builder.ConnectedOrder(best);
     for (const Move& move : moves) {
@@ -1016,8 +1046,10 @@ void Emit(const Builder& builder, const Layout& best, const ReadList& list, Buil
         result.placements.push_back({word.text, word.clue, move.start + 1, move.across});
     }
     const bool full = static_cast<int>(moves.size()) >= builder.room();
+    result.leftOut.reserve(result.leftOut.size() + list.order.size());
     std::size_t next = 0;  // the next word of the builder, in list order
     for (const auto& [text, reason] : list.order) {
+        meter.Count();
         if (reason) {
             result.leftOut.push_back({std::string(text), *reason});
         } else if (!used[next++]) {
@@ -1069,7 +1101,7 @@ BuildResult BuildPuzzle(const Puzzle& puzzle, const std::vector<BuildCandidate>&
     const std::int64_t work = std::max<std::int64_t>(1, options.work);
     const std::int64_t phase = work + 2 * std::max<std::int64_t>(1, work / kLaterSlice);
     const auto entries = static_cast<std::int64_t>(options.theme.size() + candidates.size());
-    meter.SetTotal(2 * entries + phase + (options.theme.empty() ? 0 : phase));
+    meter.SetTotal(3 * entries + phase + (options.theme.empty() ? 0 : phase));
     try {
         std::unordered_set<std::string_view> placed;
         for (int i = 0; i < std::clamp(puzzle.WordCount, 0, kWordTableSize); ++i)
@@ -1081,12 +1113,12 @@ BuildResult BuildPuzzle(const Puzzle& puzzle, const std::vector<BuildCandidate>&
             ReadList themeList = Read(options.theme, placed, {}, meter);
             for (const auto& [text, reason] : themeList.order) theme.insert(text);
             Builder builder(puzzle, std::move(themeList.words), seed, meter);
-            Emit(builder, builder.Run(work, true), themeList, result);
+            Emit(builder, builder.Run(work, true), themeList, result, meter);
             for (const BuildPlacement& p : result.placements) AddToPuzzle(start, p);
         }
         ReadList list = Read(candidates, placed, theme, meter);
         Builder builder(start, std::move(list.words), seed, meter);
-        Emit(builder, builder.Run(work, false), list, result);
+        Emit(builder, builder.Run(work, false), list, result, meter);
         meter.Finish();
     } catch (const Cancelled&) {
         result = BuildResult{};

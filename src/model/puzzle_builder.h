@@ -60,9 +60,10 @@ inline constexpr std::int64_t kProgressEvery = 1000;
 
 struct BuildOptions {
     // Units the arrangement may take: when they are used up, the best layout found so far is
-    // returned. Reading the list (one unit a word, twice) comes on top, so that the same words
-    // are arranged the same whatever else the list holds; so do the two-letter words, which
-    // get a twentieth more to be fitted in last.
+    // returned. Reading the list (one unit a word when it is read, when it is indexed and when
+    // the result accounts for it) comes on top, so that the same words are arranged the same
+    // whatever else the list holds; so do the words without a clue and the two-letter words,
+    // which get a twentieth more each to be fitted in after the others.
     std::int64_t work = kDefaultBuildWork;
     // Called with the units done and the whole, at most kProgressEvery units apart from the
     // first unit on; returning false cancels the build.
