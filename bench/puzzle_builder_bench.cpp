@@ -1,15 +1,29 @@
-// Build Puzzle on lists of 10, 20 and 40 words drawn from Debian's wamerican dictionary (words
-// of 3 to 12 small letters, turned into capitals; 15 lists of each size, always the same), on
-// an empty grid, beside a baseline: a plain greedy that takes the longest word first and puts
-// each next word at the first place where it crosses the grid legally. Each arrangement is
-// placed through the main form, as the window places it, and its runs of letters are checked.
-// The counters give the words placed (median and least), the median share of the used
-// rectangle that holds letters, and the mean and longest time of a build.
+// Build Puzzle beside the builder as it stood before its words were indexed (bench/
+// previous_builder.*) and a plain greedy that takes the longest word first and puts each next
+// word at the first place where it crosses the grid legally, on an empty grid.
+//
+// The lists come from Debian's dictionaries: every line of /usr/share/dict/american-english of
+// 3 to 20 letters a to z, in capitals ("the whole list", 63,733 words), and the same of
+// american-english-insane. Small lists: 15 lists each of 10, 20 and 40 words of 3 to 12
+// letters, drawn with a fixed seed. Themes: 15 lists of 5 words of 8 to 12 letters drawn from
+// the whole list, built with the whole list as the fill. The fixture of two-letter words
+// (../shared/lists beside the repository) against its common words alone.
+//
+// Each arrangement is placed through the main form, as the window places it, and its runs of
+// letters and its block are checked. The counters give the words placed, the share of the used
+// rectangle that holds letters, and the time of a build. The whole-list builds run in a child
+// process that reads the dictionary itself, so that their seconds and megabytes are those of
+// the whole process. The progress of a build from american-english-insane is timed: the longest
+// time between two reports, and from a cancel to the build's return.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -20,40 +34,55 @@
 #include "model/puzzle_builder.h"
 #include "model/puzzle_check.h"
 #include "platform/null_surface.h"
+#include "previous_builder.h"
 
 namespace {
 
 constexpr const char* kDictionary = "/usr/share/dict/american-english";
+constexpr const char* kInsane = "/usr/share/dict/american-english-insane";
 constexpr int kListsPerSize = 15;
 
-// The dictionary's words of 3 to 12 letters a to z, in capitals; empty when it is missing.
-const std::vector<std::string>& DictionaryWords() {
-    static const std::vector<std::string> words = [] {
-        std::vector<std::string> out;
-        std::ifstream in(kDictionary);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.size() < 3 || line.size() > 12) continue;
-            if (!std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-                continue;
-            for (char& c : line) c = static_cast<char>(c - 32);
-            out.push_back(line);
-        }
-        return out;
-    }();
+using List = std::vector<tg::BuildCandidate>;
+using Placements = std::vector<tg::BuildPlacement>;
+
+// The dictionary's lines of `shortest` to `longest` letters a to z, in capitals; empty when it
+// is missing.
+std::vector<std::string> ReadDictionary(const char* path, std::size_t shortest,
+                                        std::size_t longest) {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < shortest || line.size() > longest) continue;
+        if (!std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            continue;
+        for (char& c : line) c = static_cast<char>(c - 32);
+        out.push_back(line);
+    }
+    return out;
+}
+
+const std::vector<std::string>& SmallListWords() {
+    static const std::vector<std::string> words = ReadDictionary(kDictionary, 3, 12);
     return words;
 }
 
-using List = std::vector<tg::BuildCandidate>;
+List WithClues(const std::vector<std::string>& words) {
+    List list;
+    list.reserve(words.size());
+    for (const std::string& word : words) list.push_back({word, "Clue of " + word});
+    return list;
+}
 
-// Fifteen lists of `size` different words, drawn with a fixed seed.
-std::vector<List> Lists(int size) {
-    const std::vector<std::string>& words = DictionaryWords();
-    std::mt19937 random(1000 + static_cast<unsigned>(size));
+// Fifteen lists of `size` different words of `from`, drawn with a fixed seed.
+std::vector<List> Lists(const std::vector<std::string>& from, int size, unsigned seed,
+                        std::size_t shortest = 0, std::size_t longest = 99) {
+    std::mt19937 random(seed);
     std::vector<List> lists(kListsPerSize);
     for (List& list : lists) {
         while (static_cast<int>(list.size()) < size) {
-            const std::string& word = words[random() % words.size()];
+            const std::string& word = from[random() % from.size()];
+            if (word.size() < shortest || word.size() > longest) continue;
             if (std::none_of(list.begin(), list.end(),
                              [&](const tg::BuildCandidate& c) { return c.word == word; }))
                 list.push_back({word, "Clue of " + word});
@@ -113,12 +142,12 @@ struct BaselineGrid {
     }
 };
 
-std::vector<tg::BuildPlacement> BaselineBuild(const List& list) {
+Placements BaselineBuild(const List& list) {
     List words = list;
     std::stable_sort(words.begin(), words.end(),
                      [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     BaselineGrid grid;
-    std::vector<tg::BuildPlacement> placements;
+    Placements placements;
     for (const tg::BuildCandidate& w : words) {
         if (placements.empty()) {
             const int row = tg::kRows / 2;
@@ -145,7 +174,23 @@ std::vector<tg::BuildPlacement> BaselineBuild(const List& list) {
     return placements;
 }
 
-// Places the arrangement through the main form; the share of the used rectangle's squares that
+Placements PreviousBuild(const List& list) {
+    std::vector<tg::previous::BuildCandidate> words;
+    words.reserve(list.size());
+    for (const tg::BuildCandidate& c : list) words.push_back({c.word, c.clue});
+    const tg::Puzzle empty;
+    Placements out;
+    for (const tg::previous::BuildPlacement& p :
+         tg::previous::BuildPuzzle(empty, words, 1).placements)
+        out.push_back({p.word, p.clue, p.start, p.across});
+    return out;
+}
+
+Placements Build(const List& list) {
+    const tg::Puzzle empty;
+    return tg::BuildPuzzle(empty, list, 1).placements;
+}
+
 // Whether every run of two or more letters is one word at its place, and every word such a run.
 bool Clean(const tg::Puzzle& puzzle) {
     const std::vector<tg::LetterRun> runs = tg::FindLetterRuns(puzzle);
@@ -161,21 +206,56 @@ bool Clean(const tg::Puzzle& puzzle) {
     return static_cast<int>(runs.size()) == puzzle.WordCount;
 }
 
-// hold letters.
-double PlaceAndMeasure(const std::vector<tg::BuildPlacement>& placements, benchmark::State& state) {
+// Whether the letters of the grid form one block, side by side.
+bool OneBlock(const tg::Puzzle& puzzle) {
+    std::vector<int> queue;
+    std::vector<char> seen(tg::kSquares + 1, 0);
+    int letters = 0;
+    for (int n = 1; n <= tg::kSquares; ++n) {
+        if (tg::IsEmptySquare(puzzle, n)) continue;
+        ++letters;
+        if (queue.empty()) {
+            queue.push_back(n);
+            seen[n] = 1;
+        }
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int n = queue[head];
+        for (const int m : {n - 1, n + 1, n - tg::kColumns, n + tg::kColumns}) {
+            if (m < 1 || m > tg::kSquares || seen[m] || tg::IsEmptySquare(puzzle, m)) continue;
+            if ((m == n - 1 || m == n + 1) && tg::CellRow(m) != tg::CellRow(n)) continue;
+            seen[m] = 1;
+            queue.push_back(m);
+        }
+    }
+    return static_cast<int>(queue.size()) == letters;
+}
+
+struct Measured {
+    int words = 0;
+    double density = 0;
+    bool clean = false;  // accepted by the form, every run a word, one block
+};
+
+// Places the arrangement through the main form and measures the share of the used rectangle's
+// squares that hold letters.
+Measured PlaceAndMeasure(const Placements& placements) {
     tg::test::FakeDialogs dialogs;
     tg::NullSurface surface;
     tg::MainForm form(dialogs, surface);
     form.NewPuzzle();
+    Measured m;
+    m.clean = true;
     for (const tg::BuildPlacement& p : placements) {
         form.puzzle.CurCell = p.start;
         form.puzzle.AcrossOn = p.across;
         form.puzzle.DownOn = !p.across;
-        if (!form.PlaceWordAtCursor(p.word, p.clue)) state.SkipWithError("a placement was refused");
+        if (!form.PlaceWordAtCursor(p.word, p.clue)) m.clean = false;
     }
-    if (!Clean(form.puzzle)) state.SkipWithError("letters side by side make a run that is no word");
+    m.clean = m.clean && Clean(form.puzzle) && OneBlock(form.puzzle);
+    m.words = form.puzzle.WordCount;
     const std::optional<tg::SquareSpan> span = tg::UsedSquares(form.puzzle);
-    if (!span) return 0;
+    if (!span) return m;
     int letters = 0;
     for (int row = span->minRow; row <= span->maxRow; ++row) {
         for (int column = span->minColumn; column <= span->maxColumn; ++column) {
@@ -183,7 +263,8 @@ double PlaceAndMeasure(const std::vector<tg::BuildPlacement>& placements, benchm
         }
     }
     const int area = (span->maxRow - span->minRow + 1) * (span->maxColumn - span->minColumn + 1);
-    return static_cast<double>(letters) / area;
+    m.density = static_cast<double>(letters) / area;
+    return m;
 }
 
 template <typename T>
@@ -192,15 +273,16 @@ T Median(std::vector<T> values) {
     return values[values.size() / 2];
 }
 
-template <typename Build>
-void Measure(benchmark::State& state, Build build) {
-    if (DictionaryWords().empty()) {
-        state.SkipWithError(
-            "the dictionary /usr/share/dict/american-english is missing "
-            "(install wamerican)");
-        return;
-    }
-    const std::vector<List> lists = Lists(static_cast<int>(state.range(0)));
+bool HaveDictionary(benchmark::State& state, const char* path) {
+    if (std::ifstream(path)) return true;
+    state.SkipWithError((std::string("the dictionary ") + path + " is missing").c_str());
+    return false;
+}
+
+// Builds each list once and gives the median and least words, the median density and the mean
+// and longest time of a build.
+void MeasureLists(benchmark::State& state, const std::vector<List>& lists,
+                  const std::function<Placements(const List&)>& build) {
     std::vector<int> placed;
     std::vector<double> densities;
     double totalSeconds = 0;
@@ -210,12 +292,14 @@ void Measure(benchmark::State& state, Build build) {
         densities.clear();
         for (const List& list : lists) {
             const auto begin = std::chrono::steady_clock::now();
-            const std::vector<tg::BuildPlacement> placements = build(list);
+            const Placements placements = build(list);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
             totalSeconds += took.count();
             longestSeconds = std::max(longestSeconds, took.count());
-            placed.push_back(static_cast<int>(placements.size()));
-            densities.push_back(PlaceAndMeasure(placements, state));
+            const Measured m = PlaceAndMeasure(placements);
+            if (!m.clean) state.SkipWithError("an arrangement breaks a rule of placing");
+            placed.push_back(m.words);
+            densities.push_back(m.density);
         }
     }
     state.counters["placed_median"] = Median(placed);
@@ -226,19 +310,243 @@ void Measure(benchmark::State& state, Build build) {
     state.counters["build_ms_max"] = 1000 * longestSeconds;
 }
 
-void BM_Builder(benchmark::State& state) {
-    Measure(state, [](const List& list) {
-        const tg::Puzzle empty;
-        return tg::BuildPuzzle(empty, list, 1).placements;
-    });
+template <typename Builder>
+void SmallLists(benchmark::State& state, Builder build) {
+    if (!HaveDictionary(state, kDictionary)) return;
+    const int size = static_cast<int>(state.range(0));
+    MeasureLists(state, Lists(SmallListWords(), size, 1000 + static_cast<unsigned>(size)), build);
 }
 
+void BM_Builder(benchmark::State& state) {
+    SmallLists(state, Build);
+}
+void BM_Previous(benchmark::State& state) {
+    SmallLists(state, PreviousBuild);
+}
 void BM_Baseline(benchmark::State& state) {
-    Measure(state, BaselineBuild);
+    SmallLists(state, BaselineBuild);
 }
 
 BENCHMARK(BM_Builder)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Previous)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// What a child process measured of itself.
+struct ChildFigures {
+    int words = 0;
+    double density = 0;
+    int clean = 0;
+    double seconds = 0;
+};
+
+// Runs `work` in a child process and gives what it measured, with the child's peak memory in
+// megabytes.
+std::optional<std::pair<ChildFigures, double>> InChild(const std::function<ChildFigures()>& work) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const ChildFigures figures = work();
+        const bool written = write(pipeEnds[1], &figures, sizeof figures) == sizeof figures;
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    ChildFigures figures;
+    const bool read = ::read(pipeEnds[0], &figures, sizeof figures) == sizeof figures;
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return std::make_pair(figures, static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+// The whole dictionary read and built in a child process: words, density, one clean block,
+// seconds and peak megabytes of the whole process.
+template <typename Builder>
+void WholeList(benchmark::State& state, const char* path, Builder build) {
+    if (!HaveDictionary(state, path)) return;
+    std::optional<std::pair<ChildFigures, double>> result;
+    for (auto _ : state) {
+        result = InChild([&] {
+            const auto begin = std::chrono::steady_clock::now();
+            const Placements placements = build(WithClues(ReadDictionary(path, 3, 20)));
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+            const Measured m = PlaceAndMeasure(placements);
+            return ChildFigures{m.words, m.density, m.clean ? 1 : 0, took.count()};
+        });
+    }
+    if (!result) {
+        state.SkipWithError("the child process failed");
+        return;
+    }
+    state.counters["placed"] = result->first.words;
+    state.counters["density"] = result->first.density;
+    state.counters["one_clean_block"] = result->first.clean;
+    state.counters["seconds"] = result->first.seconds;
+    state.counters["peak_mb"] = result->second;
+}
+
+void BM_WholeList(benchmark::State& state) {
+    WholeList(state, kDictionary, Build);
+}
+void BM_WholeListPrevious(benchmark::State& state) {
+    WholeList(state, kDictionary, PreviousBuild);
+}
+void BM_Insane(benchmark::State& state) {
+    WholeList(state, kInsane, Build);
+}
+void BM_InsanePrevious(benchmark::State& state) {
+    WholeList(state, kInsane, PreviousBuild);
+}
+
+BENCHMARK(BM_WholeList)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeListPrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insane)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsanePrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Parts of the whole list: 2,000 and 20,000 words drawn with a fixed seed.
+template <typename Builder>
+void PartOfTheList(benchmark::State& state, Builder build) {
+    if (!HaveDictionary(state, kDictionary)) return;
+    std::vector<std::string> words = ReadDictionary(kDictionary, 3, 20);
+    std::shuffle(words.begin(), words.end(), std::mt19937(77));
+    words.resize(std::min<std::size_t>(words.size(), static_cast<std::size_t>(state.range(0))));
+    MeasureLists(state, {WithClues(words)}, build);
+}
+
+void BM_PartOfTheList(benchmark::State& state) {
+    PartOfTheList(state, Build);
+}
+void BM_PartOfTheListPrevious(benchmark::State& state) {
+    PartOfTheList(state, PreviousBuild);
+}
+
+BENCHMARK(BM_PartOfTheList)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartOfTheListPrevious)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Five theme words of 8 to 12 letters, and the whole list filling the grid around them: the
+// words in all (median and least), the least number of theme words placed, the density and the
+// time of a build, reading the list included.
+void BM_ThemeAndFill(benchmark::State& state) {
+    if (!HaveDictionary(state, kDictionary)) return;
+    const std::vector<std::string> whole = ReadDictionary(kDictionary, 3, 20);
+    const std::vector<List> themes = Lists(whole, 5, 2024, 8, 12);
+    std::vector<int> placed, themePlaced;
+    std::vector<double> densities;
+    double longest = 0;
+    for (auto _ : state) {
+        for (const List& theme : themes) {
+            const auto begin = std::chrono::steady_clock::now();
+            tg::BuildOptions options;
+            options.theme = theme;
+            const tg::Puzzle empty;
+            const tg::BuildResult result =
+                tg::BuildPuzzle(empty, WithClues(ReadDictionary(kDictionary, 3, 20)), 1, options);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+            longest = std::max(longest, took.count());
+            const Measured m = PlaceAndMeasure(result.placements);
+            if (!m.clean) state.SkipWithError("an arrangement breaks a rule of placing");
+            placed.push_back(m.words);
+            densities.push_back(m.density);
+            int found = 0;
+            for (const tg::BuildCandidate& word : theme) {
+                found +=
+                    std::any_of(result.placements.begin(), result.placements.end(),
+                                [&](const tg::BuildPlacement& p) { return p.word == word.word; });
+            }
+            themePlaced.push_back(found);
+        }
+    }
+    state.counters["placed_median"] = Median(placed);
+    state.counters["placed_min"] = *std::min_element(placed.begin(), placed.end());
+    state.counters["theme_placed_min"] = *std::min_element(themePlaced.begin(), themePlaced.end());
+    state.counters["density_median"] = Median(densities);
+    state.counters["density_min"] = *std::min_element(densities.begin(), densities.end());
+    state.counters["seconds_max"] = longest;
+}
+
+BENCHMARK(BM_ThemeAndFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The progress of a build of american-english-insane: the longest time between two reports,
+// and the time from a cancel (at the middle report) to the build's return.
+void BM_ProgressAndCancel(benchmark::State& state) {
+    if (!HaveDictionary(state, kInsane)) return;
+    const List list = WithClues(ReadDictionary(kInsane, 3, 20));
+    const tg::Puzzle empty;
+    double longestGap = 0, cancelToReturn = 0;
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        std::vector<Clock::time_point> times;
+        tg::BuildOptions options;
+        options.progress = [&](std::int64_t, std::int64_t) {
+            times.push_back(Clock::now());
+            return true;
+        };
+        tg::BuildPuzzle(empty, list, 1, options);
+        for (std::size_t i = 1; i < times.size(); ++i) {
+            longestGap = std::max(longestGap,
+                                  std::chrono::duration<double>(times[i] - times[i - 1]).count());
+        }
+        const std::size_t stopAt = times.size() / 2;
+        std::size_t calls = 0;
+        Clock::time_point cancelled;
+        options.progress = [&](std::int64_t, std::int64_t) {
+            if (++calls < stopAt) return true;
+            cancelled = Clock::now();
+            return false;
+        };
+        tg::BuildPuzzle(empty, list, 1, options);
+        cancelToReturn = std::chrono::duration<double>(Clock::now() - cancelled).count();
+    }
+    state.counters["report_gap_ms_max"] = 1000 * longestGap;
+    state.counters["cancel_to_return_ms"] = 1000 * cancelToReturn;
+}
+
+BENCHMARK(BM_ProgressAndCancel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The list of 250 common words and 250 two-letter entries against its common words alone.
+template <typename Builder>
+void Fixture(benchmark::State& state, const char* name, Builder build) {
+    const std::string path = std::string(TESSAGRAM_SHARED_LISTS) + "/" + name;
+    std::ifstream in(path);
+    if (!in) {
+        state.SkipWithError(("the fixture " + path + " is missing").c_str());
+        return;
+    }
+    // Lines of "WORD","CLUE".
+    List list;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t close = line.find('"', 1);
+        if (line.size() < 2 || close == std::string::npos) continue;
+        const std::size_t clue = line.find('"', close + 1);
+        const std::size_t end = clue == std::string::npos ? clue : line.find('"', clue + 1);
+        list.push_back({line.substr(1, close - 1),
+                        end == std::string::npos ? "" : line.substr(clue + 1, end - clue - 1)});
+    }
+    MeasureLists(state, {list}, build);
+}
+
+void BM_FixtureCommon(benchmark::State& state) {
+    Fixture(state, "common.tgl", Build);
+}
+void BM_FixtureTwoLetter(benchmark::State& state) {
+    Fixture(state, "common-and-two-letter.tgl", Build);
+}
+void BM_FixtureTwoLetterPrevious(benchmark::State& state) {
+    Fixture(state, "common-and-two-letter.tgl", PreviousBuild);
+}
+
+BENCHMARK(BM_FixtureCommon)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureTwoLetter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureTwoLetterPrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,23 +140,24 @@ TEST_F(Building, ACancelledOrEmptyBuildChangesNothing) {
     EXPECT_EQ(form.puzzle.WordCount, kRows);
 }
 
-// All the words of a list are offered up to 500 words; no words, or more, are chosen by name.
-TEST_F(Building, AllWordsAreOfferedForListsOfUpTo500Words) {
+// All the words of a list are offered whatever its size, when it holds some.
+TEST_F(Building, AllWordsAreOfferedForAnyListThatHoldsWords) {
     EXPECT_FALSE(AllWordsOffered(form));
-    for (int i = 0; i < 500; ++i) AddListWord("W" + std::to_string(i), "");
+    AddListWord("ONE", "");
     EXPECT_TRUE(AllWordsOffered(form));
-    AddListWord("ONEMORE", "");
-    EXPECT_FALSE(AllWordsOffered(form));
+    for (int i = 0; i < 600; ++i) AddListWord("W" + std::to_string(i), "");
+    EXPECT_TRUE(AllWordsOffered(form));
 }
 
 // Named words are looked up in the list without regard to case and placed as the list holds
-// them, with its clue; those the list does not hold are named and left out; small letters,
-// which the puzzle check would not find in the grid, are left out with their reason.
+// them, with its clue, each once however often it is named; those the list does not hold are
+// named once and left out; small letters, which the puzzle check would not find in the grid,
+// are left out with their reason.
 TEST_F(Building, NamedWordsComeFromTheList) {
     UseList({"HORSE", "HAT", "ROT", "EGG", "lamb"});
     BuildRequest request = Request();
     request.allWords = false;
-    request.namedWords = "horse\r\n  Hat \nmoose\n\nrot\nLAMB\n";
+    request.namedWords = "horse\r\n  Hat \nmoose\n\nrot\nLAMB\nMoose\nHORSE\n";
     const BuildReport report = BuildPuzzleCommand(form, request, reports);
     EXPECT_EQ(report.offered, 5);
     EXPECT_EQ(report.placed, 3);
@@ -166,6 +170,55 @@ TEST_F(Building, NamedWordsComeFromTheList) {
     std::vector<std::string> placed = PlacedWords();
     std::sort(placed.begin(), placed.end());
     EXPECT_EQ(placed, (std::vector<std::string>{"HAT", "HORSE", "ROT"}));
+}
+
+// With fill, the named words go in first and the list fills the grid around them; only the
+// named words left out are named, and the count takes in the whole list once.
+TEST_F(Building, NamedWordsThenTheFill) {
+    UseList({"HORSE", "HAT", "ROT", "EGG", "SHOE", "TOE", "GOES", "HERO", "ARE", "STAR", "OAT"});
+    BuildRequest request = Request();
+    request.allWords = false;
+    request.fill = true;
+    request.namedWords = "star\nhorse\nSTAR\nzebra\n";
+    const BuildReport report = BuildPuzzleCommand(form, request, reports);
+    EXPECT_TRUE(report.built);
+    EXPECT_EQ(report.offered, 12);
+    EXPECT_GE(report.placed, 6);
+    EXPECT_EQ(report.leftOut, (std::vector<BuildLeftOut>{{"zebra", " is not in the word list."}}));
+    const std::vector<std::string> placed = PlacedWords();
+    ASSERT_GE(placed.size(), 2u);
+    EXPECT_EQ(std::set<std::string>(placed.begin(), placed.begin() + 2),
+              (std::set<std::string>{"HORSE", "STAR"}));
+    EXPECT_TRUE(CheckPuzzle(form));
+}
+
+// A list of 100,000 words, all of them or as many typed: a cancel at the first report, in the
+// reading of the words, ends the build there and leaves the grid byte for byte as it was.
+TEST_F(Building, ACancelWhileReadingABigListLeavesTheGridAsItWas) {
+    std::string typed;
+    for (int i = 0; i < 100'000; ++i) {
+        // In sorted order, so that the list takes each at its end.
+        char word[8];
+        std::snprintf(word, sizeof word, "W%06d", i);
+        AddListWord(word, "");
+        typed += std::string(word) + "\n";
+    }
+    Place("WAGON", SquareAt(4, 4), true);
+    const std::string before = SavedBytes("before.tgp");
+    const Puzzle grid = form.puzzle;
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all);
+        BuildRequest request = Request();
+        request.allWords = all;
+        request.namedWords = all ? "" : typed;
+        request.fill = !all;
+        reports.cancel = true;
+        reports.advances = 0;
+        EXPECT_FALSE(BuildPuzzleCommand(form, request, reports).built);
+        EXPECT_EQ(reports.advances, 1);
+        EXPECT_EQ(SavedBytes("after.tgp"), before);
+        EXPECT_EQ(std::memcmp(&grid.Cells, &form.puzzle.Cells, sizeof grid.Cells), 0);
+    }
 }
 
 // Another Layout takes the last build back and builds with the next seed: still one step of

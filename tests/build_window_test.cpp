@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <set>
+#include <string>
 
 #include "fakes.h"
 #include "ui/build_window.h"
@@ -76,19 +78,62 @@ TEST_F(BuildWindowTest, BuildAnotherLayoutAndUndo) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-// Words typed into the box are built; those the list lacks are named with the reason; a list
-// of more than 500 words offers only the typed words.
-TEST_F(BuildWindowTest, TypedWordsAndBigLists) {
-    UseList({"HORSE", "HAT"});
+// An empty list offers no "All words" and says why; Build with nothing typed says so and
+// changes nothing.
+TEST_F(BuildWindowTest, AnEmptyListAndNothingTyped) {
+    BuildWindow build(
+        window.form(), window.progressReports(), [this] { window.ShowState(); }, &window);
+    auto* all = build.findChild<QRadioButton*>("optall");
+    EXPECT_FALSE(all->isEnabled());
+    EXPECT_EQ(all->text().toStdString(), "&All words of the list: the word list is empty");
+    EXPECT_TRUE(build.findChild<QRadioButton*>("optnamed")->isChecked());
+    const std::string empty = Grid();
+    build.findChild<QPlainTextEdit*>("txtwords")->setPlainText(" \n\n");
+    QTest::mouseClick(build.findChild<QPushButton*>("btnbuild"), Qt::LeftButton);
+    EXPECT_EQ(build.findChild<QLabel*>("lblresult")->text().toStdString(),
+              "Type the words to build, one a line.");
+    EXPECT_EQ(Grid(), empty);
+    EXPECT_FALSE(build.findChild<QPushButton*>("btnanother")->isEnabled());
+}
+
+// Words typed into the box are built, each once; those the list lacks are named with the
+// reason. Typing checks "Fill the rest of the grid from the list" while the list holds more
+// words; unchecked, only the typed words go in; checked, the list fills the grid around them.
+// A list of more than 500 words offers all its words too.
+TEST_F(BuildWindowTest, TypedWordsAndTheFill) {
+    UseList({"HORSE", "HAT", "ROT", "EGG", "SHOE", "TOE", "GOES", "HERO", "ARE", "STAR"});
     for (int i = 0; i < 499; ++i) UseList({"W" + std::to_string(1000 + i)});
     BuildWindow build(
         window.form(), window.progressReports(), [this] { window.ShowState(); }, &window);
-    EXPECT_FALSE(build.findChild<QRadioButton*>("optall")->isEnabled());
+    EXPECT_TRUE(build.findChild<QRadioButton*>("optall")->isEnabled());
+    auto* fill = build.findChild<QCheckBox*>("chkfill");
+    EXPECT_EQ(fill->text().remove('&').toStdString(), "Fill the rest of the grid from the list");
+    EXPECT_FALSE(fill->isChecked());
+    EXPECT_FALSE(fill->isEnabled());
+    build.findChild<QPlainTextEdit*>("txtwords")->setPlainText("moose\nmoose\nhorse\nHORSE\nhat\n");
     EXPECT_TRUE(build.findChild<QRadioButton*>("optnamed")->isChecked());
-    build.findChild<QPlainTextEdit*>("txtwords")->setPlainText("horse\nhat\nmoose\n");
+    EXPECT_TRUE(fill->isEnabled());
+    EXPECT_TRUE(fill->isChecked());
+
+    QTest::mouseClick(fill, Qt::LeftButton);
+    EXPECT_FALSE(fill->isChecked());
     QTest::mouseClick(build.findChild<QPushButton*>("btnbuild"), Qt::LeftButton);
     EXPECT_EQ(window.form().puzzle.WordCount, 2);
     EXPECT_EQ(build.findChild<QLabel*>("lblresult")->text().toStdString(), "Placed 2 of 3 words.");
+    EXPECT_EQ(build.findChild<QPlainTextEdit*>("txtleftout")->toPlainText().toStdString(),
+              "moose is not in the word list.");
+    // Typing on leaves the fill as the user set it.
+    build.findChild<QPlainTextEdit*>("txtwords")->appendPlainText("egg");
+    EXPECT_FALSE(fill->isChecked());
+
+    // Another Layout builds what the window shows now: the typed words and the fill.
+    QTest::mouseClick(fill, Qt::LeftButton);
+    QTest::mouseClick(build.findChild<QPushButton*>("btnanother"), Qt::LeftButton);
+    const Puzzle& puzzle = window.form().puzzle;
+    EXPECT_GT(puzzle.WordCount, 5);
+    std::set<std::string> first;
+    for (int i = 0; i < 3; ++i) first.emplace(puzzle.Words[i].WordText());
+    EXPECT_EQ(first, (std::set<std::string>{"HORSE", "HAT", "EGG"}));
     EXPECT_EQ(build.findChild<QPlainTextEdit*>("txtleftout")->toPlainText().toStdString(),
               "moose is not in the word list.");
 }

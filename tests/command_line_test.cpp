@@ -52,7 +52,8 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
-        "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"
+        "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
+        "                 [LIST OPTIONS]\n"
         "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
     const std::string importUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -77,10 +78,13 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         {{"--import", "a.tgl", "b.txt", "--format"},
          "tessagram: Missing value after '--format'.\n" + usage},
         {{"--seed", "3", "a.tgl"}, "tessagram: --seed goes with --build\n" + usage},
+        {{"--fill", "a.tgl"}, "tessagram: --fill goes with --build\n" + usage},
+        {{"--build", "a.tgp", "b.tgl", "--fill"}, "tessagram: --fill goes with --words\n" + usage},
         {{"--build", "a.tgp", "b.tgl", "--seed", "-1"},
          "tessagram: --seed takes a whole number of 0 or more\n" + usage},
         {{"--build", "a.tgp"},
-         "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"},
+         "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
+         "                 [LIST OPTIONS]\n"},
         {{"--export", "a.ipuz", "--import", "b.tgl", "c.txt"},
          "tessagram: --export, --import and --build go one at a time\n" + usage},
         // The picture's options go with a picture only.
@@ -264,6 +268,20 @@ TEST_F(CommandLineBuild, WritesThePuzzleAndNamesTheWordsLeftOut) {
         RunProgram({"--build", dir.File("few.tgp"), list, "--words", dir.File("few.txt")}, dir);
     EXPECT_EQ(few.status, 0) << few.errors;
     EXPECT_EQ(few.output, "Placed 2 of 3 words.\nmoose\n");
+}
+
+// --fill places the named words first and fills the grid from the list; a word named twice
+// counts once; only the named words left out are named.
+TEST_F(CommandLineBuild, FillsTheGridAroundTheNamedWords) {
+    WriteBytes(dir.File("theme.txt"), "horse\nHORSE\nhat\nmoose\n");
+    const Outcome filled =
+        RunProgram({"--build", out, list, "--words", dir.File("theme.txt"), "--fill"}, dir);
+    EXPECT_EQ(filled.status, 0) << filled.errors;
+    EXPECT_EQ(filled.output, "Placed 4 of 6 words.\nmoose\n");
+    const std::string bytes = ReadBytes(out);
+    ASSERT_EQ(bytes.size(), 5u * 84);
+    for (const char* word : {"HORSE", "HAT", "ROT", "EGG"})
+        EXPECT_NE(bytes.find(word), std::string::npos) << word;
 }
 
 TEST_F(CommandLineBuild, FailuresExitWithOneOrTwo) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -227,11 +228,12 @@ std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
 // left out account for each distinct word of the list once, with the reasons the rules give;
 // each clue is the first clue given for its word; the grid is clean and in one block; the same
 // seed builds the same again.
-void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::uint32_t seed) {
+void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::uint32_t seed,
+                   std::int64_t work = kSmallWork) {
     const Puzzle before = board.form.puzzle;
-    const BuildResult result = BuildPuzzle(before, list, seed, {kSmallWork, {}});
+    const BuildResult result = BuildPuzzle(before, list, seed, {work, {}, {}});
     ASSERT_FALSE(result.cancelled);
-    const BuildResult again = BuildPuzzle(before, list, seed, {kSmallWork, {}});
+    const BuildResult again = BuildPuzzle(before, list, seed, {work, {}, {}});
     EXPECT_EQ(again.placements, result.placements);
     EXPECT_EQ(again.leftOut, result.leftOut);
 
@@ -286,6 +288,20 @@ TEST(PuzzleBuilder, RandomListsGiveCleanConnectedPuzzles) {
             inPuzzle.emplace_back(board.form.puzzle.Words[i].WordText());
         const int size = 2 + static_cast<int>(random() % 30);
         ASSERT_NO_FATAL_FAILURE(BuildAndCheck(board, RandomList(random, size, inPuzzle), seed));
+    }
+}
+
+// Big lists at the default work: one on an empty grid, one around words with digits.
+TEST(PuzzleBuilder, BigListsAtTheDefaultWork) {
+    for (const int size : {250, 500}) {
+        SCOPED_TRACE(size);
+        std::mt19937 random(static_cast<unsigned>(size));
+        Board board;
+        if (size == 500)
+            ASSERT_NO_FATAL_FAILURE(board.PlaceAll({{"R2D2", 125, true}, {"DROID", 127, false}}));
+        ASSERT_NO_FATAL_FAILURE(
+            BuildAndCheck(board, RandomList(random, size, {"DROID"}), 11, kDefaultBuildWork));
+        EXPECT_GE(board.form.puzzle.WordCount, 40);
     }
 }
 
@@ -421,39 +437,230 @@ TEST(PuzzleBuilder, OneWordGoesInWhenNoMoreCan) {
     }
 }
 
-// The progress reports count the work in thousands, up to the whole; answering false cancels
-// the build, which then places nothing and leaves nothing out.
-TEST(PuzzleBuilder, ProgressReportsAndCancels) {
+// A list of `size` different words of 3 to 12 capitals, the same for the same seed.
+std::vector<BuildCandidate> MadeUpWords(std::uint32_t seed, int size) {
+    std::mt19937 random(seed);
+    std::set<std::string> seen;
     std::vector<BuildCandidate> list;
+    while (static_cast<int>(list.size()) < size) {
+        std::string word(3 + random() % 10, 'A');
+        for (char& c : word) c = static_cast<char>('A' + random() % 26);
+        if (seen.insert(word).second) list.push_back({word, "Clue of " + word});
+    }
+    return list;
+}
+
+// A fixture list of the tests' own: lines of "WORD","CLUE".
+std::vector<BuildCandidate> FixtureList(const std::string& name) {
+    std::ifstream in(std::string(TESSAGRAM_FIXTURES) + "/" + name);
+    std::vector<BuildCandidate> list;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t close = line.find("\",\"");
+        if (line.size() < 4 || line.front() != '"' || close == std::string::npos) continue;
+        list.push_back(
+            {line.substr(1, close - 1), line.substr(close + 3, line.size() - close - 4)});
+    }
+    return list;
+}
+
+// The order the builder keeps: words of three letters or more, then their letters, then fewer
+// two-letter words.
+struct Standing {
+    int longWords = 0;
+    int letters = 0;
+    int shortWords = 0;
+    auto operator<=>(const Standing&) const = default;
+};
+
+Standing StandingOf(const BuildResult& result) {
+    Standing standing;
+    for (const BuildPlacement& p : result.placements) {
+        if (p.word.size() >= 3) {
+            ++standing.longWords;
+        } else {
+            --standing.shortWords;  // fewer is better: counted down
+        }
+        standing.letters += static_cast<int>(p.word.size());
+    }
+    return standing;
+}
+
+// Progress comes from the first unit on, at most kProgressEvery units apart, up to the whole;
+// a cancel at any report returns at once, placing nothing and leaving nothing out.
+TEST(PuzzleBuilder, ProgressReportsAndCancels) {
+    struct ProgressCase {
+        const char* name;
+        std::vector<BuildCandidate> list;
+        std::int64_t work;
+    };
+    std::vector<BuildCandidate> small;
     for (const char* word : {"HORSE", "HAT", "ROT", "EGG", "SHOE", "TOE", "GOES", "HERO"})
-        list.push_back({word, ""});
+        small.push_back({word, ""});
+    const ProgressCase cases[] = {
+        {"eight words", small, 50'000},
+        {"100,000 words", MadeUpWords(9, 100'000), 300'000},
+    };
     const Puzzle empty;
-    std::vector<std::pair<int, int>> reports;
-    BuildOptions options{50'000, [&](int done, int total) {
-                             reports.emplace_back(done, total);
-                             return true;
-                         }};
-    const BuildResult whole = BuildPuzzle(empty, list, 5, options);
-    EXPECT_FALSE(whole.cancelled);
-    EXPECT_FALSE(whole.placements.empty());
-    ASSERT_GE(reports.size(), 10u);
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        EXPECT_EQ(reports[i].second, 50);
-        EXPECT_LE(reports[i].first, 50);
-        if (i > 0) {
-            EXPECT_GE(reports[i].first, reports[i - 1].first);
+    for (const ProgressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+        BuildOptions options;
+        options.work = c.work;
+        options.progress = [&](std::int64_t done, std::int64_t total) {
+            reports.emplace_back(done, total);
+            return true;
+        };
+        const BuildResult whole = BuildPuzzle(empty, c.list, 5, options);
+        EXPECT_FALSE(whole.cancelled);
+        EXPECT_FALSE(whole.placements.empty());
+        ASSERT_GE(reports.size(), 10u);
+        EXPECT_LE(reports[0].first, kProgressEvery);
+        const std::int64_t total = reports[0].second;
+        EXPECT_GE(total, c.work);
+        // The last report says the whole is done, when the work ends before its budget.
+        for (std::size_t i = 1; i + 1 < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].second, total);
+            EXPECT_LT(reports[i].first, total);
+            EXPECT_GT(reports[i].first, reports[i - 1].first);
+            EXPECT_LE(reports[i].first - reports[i - 1].first, kProgressEvery) << "report " << i;
+        }
+        EXPECT_EQ(reports.back(), std::make_pair(total, total));
+        EXPECT_LE(whole.workDone, total);
+
+        for (const std::size_t stopAt : {std::size_t{1}, std::size_t{5}, reports.size() / 2}) {
+            std::vector<std::int64_t> seen;
+            options.progress = [&](std::int64_t done, std::int64_t) {
+                seen.push_back(done);
+                return seen.size() < stopAt;
+            };
+            const BuildResult stopped = BuildPuzzle(empty, c.list, 5, options);
+            EXPECT_TRUE(stopped.cancelled);
+            EXPECT_TRUE(stopped.placements.empty());
+            EXPECT_TRUE(stopped.leftOut.empty());
+            ASSERT_EQ(seen.size(), stopAt);
+            EXPECT_LE(stopped.workDone - seen.back(), kProgressEvery);
         }
     }
-    EXPECT_EQ(reports.back().first, 50);
+}
 
-    for (const int stopAt : {1, 5}) {
-        int calls = 0;
-        options.progress = [&](int, int) { return ++calls < stopAt; };
-        const BuildResult stopped = BuildPuzzle(empty, list, 5, options);
-        EXPECT_TRUE(stopped.cancelled);
-        EXPECT_TRUE(stopped.placements.empty());
-        EXPECT_TRUE(stopped.leftOut.empty());
-        EXPECT_EQ(calls, stopAt);
+// The arrangement ends when its units are used up, the first arrangement too: the build
+// returns the best complete layout found by then.
+TEST(PuzzleBuilder, TheWorkIsBoundedFromTheFirstWordOn) {
+    const std::vector<BuildCandidate> list = MadeUpWords(4, 100'000);
+    Board board;
+    for (const std::int64_t work : {std::int64_t{120'000}, std::int64_t{400'000}}) {
+        SCOPED_TRACE(work);
+        const BuildResult result = BuildPuzzle(board.form.puzzle, list, 2, {work, {}, {}});
+        // Reading the list counts a unit a word three times; the list has no two-letter words.
+        EXPECT_LE(result.workDone, 3 * 100'000 + work);
+        EXPECT_FALSE(result.placements.empty());
+        Board placed;
+        ASSERT_TRUE(PlaceEach(placed, result.placements));
+        EXPECT_TRUE(CleanConnectedGrid(placed.form.puzzle));
+    }
+}
+
+// More words never give a worse puzzle: a list does as well as random halves of it, within two
+// words of three letters or more, and the two-letter entries added to a list of common words
+// never make its puzzle worse.
+TEST(PuzzleBuilder, MoreWordsNeverGiveAWorsePuzzle) {
+    const std::vector<BuildCandidate> common = FixtureList("common.tgl");
+    const std::vector<BuildCandidate> withTwo = FixtureList("common-and-two-letter.tgl");
+    ASSERT_EQ(common.size(), 250u);
+    ASSERT_EQ(withTwo.size(), 500u);
+    const Puzzle empty;
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const BuildResult whole = BuildPuzzle(empty, withTwo, seed);
+        std::vector<BuildCandidate> half = withTwo;
+        std::shuffle(half.begin(), half.end(), std::mt19937(seed));
+        half.resize(half.size() / 2);
+        const BuildResult fromHalf = BuildPuzzle(empty, half, seed);
+        Standing margin = StandingOf(whole);
+        margin.longWords += 2;
+        EXPECT_GE(margin, StandingOf(fromHalf));
+
+        const BuildResult commonOnly = BuildPuzzle(empty, common, seed);
+        EXPECT_GE(StandingOf(whole), StandingOf(commonOnly));
+        EXPECT_GE(whole.placements.size(), commonOnly.placements.size());
+        // Two-letter words go in only where no longer word fits: the longer words are placed
+        // as without them.
+        Board board;
+        ASSERT_TRUE(PlaceEach(board, whole.placements));
+        EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+    }
+}
+
+// Theme words are placed first, each one that a build of the theme alone places; the list fills
+// the grid around them; a theme word in the list is the theme's.
+TEST(PuzzleBuilder, ThemeWordsFirstThenTheFill) {
+    const std::vector<BuildCandidate> common = FixtureList("common.tgl");
+    ASSERT_FALSE(common.empty());
+    std::vector<std::vector<BuildCandidate>> themes;
+    for (int t = 0; t < 4; ++t) {
+        std::vector<BuildCandidate> theme;
+        for (int k = 0; k < 5; ++k)
+            theme.push_back(common[static_cast<std::size_t>(37 * t + 11 * k)]);
+        themes.push_back(theme);
+    }
+    // A word sharing no letter with the others, and one of small letters.
+    themes.push_back({{"HORSE", "Steed"}, {"HATS", ""}, {"QUIZ", "Test"}, {"goat", ""}});
+    const Puzzle empty;
+    for (const std::vector<BuildCandidate>& theme : themes) {
+        SCOPED_TRACE(theme[0].word);
+        BuildOptions options;
+        options.theme = theme;
+        const BuildResult result = BuildPuzzle(empty, common, 3, options);
+        const BuildResult alone = BuildPuzzle(empty, theme, 3);
+        std::set<std::string> themeWords, placed, placedAlone;
+        for (const BuildCandidate& c : theme) themeWords.insert(c.word);
+        for (const BuildPlacement& p : result.placements) placed.insert(p.word);
+        for (const BuildPlacement& p : alone.placements) placedAlone.insert(p.word);
+        for (const std::string& word : placedAlone) EXPECT_TRUE(placed.contains(word)) << word;
+        // The theme's placements come first.
+        for (std::size_t i = 0; i < result.placements.size(); ++i)
+            EXPECT_EQ(themeWords.contains(result.placements[i].word), i < placedAlone.size()) << i;
+        EXPECT_GT(result.placements.size(), placedAlone.size() + 10);
+        // The theme's words left out, then the list's; none twice.
+        std::set<std::string> leftOut;
+        for (const LeftOutWord& left : result.leftOut)
+            EXPECT_TRUE(leftOut.insert(left.word).second) << left.word;
+        EXPECT_EQ(placed.size() + leftOut.size(),
+                  themeWords.size() + common.size() -
+                      std::count_if(theme.begin(), theme.end(), [&](const BuildCandidate& c) {
+                          return std::any_of(
+                              common.begin(), common.end(),
+                              [&](const BuildCandidate& d) { return d.word == c.word; });
+                      }));
+        Board board;
+        ASSERT_TRUE(PlaceEach(board, result.placements));
+        EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+    }
+    // In the last theme, QUIZ crosses nothing and goat has small letters.
+    BuildOptions options;
+    options.theme = themes.back();
+    const BuildResult last = BuildPuzzle(empty, common, 3, options);
+    EXPECT_EQ(last.leftOut[0], (LeftOutWord{"QUIZ", LeftOutReason::kNoPlace}));
+    EXPECT_EQ(last.leftOut[1], (LeftOutWord{"goat", LeftOutReason::kSmallLetters}));
+}
+
+// Words with a clue go in before words without one: the clued words are placed as without the
+// others, which only fill in around them.
+TEST(PuzzleBuilder, WordsWithoutAClueComeLast) {
+    const std::vector<BuildCandidate> clued = FixtureList("common.tgl");
+    std::vector<BuildCandidate> list = clued;
+    for (const BuildCandidate& c : MadeUpWords(12, 250)) list.push_back({c.word, ""});
+    const Puzzle empty;
+    for (const std::uint32_t seed : {4u, 5u}) {
+        SCOPED_TRACE(seed);
+        const BuildResult result = BuildPuzzle(empty, list, seed, {200'000, {}, {}});
+        const BuildResult cluedOnly = BuildPuzzle(empty, clued, seed, {200'000, {}, {}});
+        std::size_t withClue = 0;
+        for (const BuildPlacement& p : result.placements) withClue += !p.clue.empty();
+        EXPECT_GE(withClue, cluedOnly.placements.size());
+        EXPECT_GT(result.placements.size(), withClue);
     }
 }
 

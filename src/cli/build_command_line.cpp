@@ -28,7 +28,7 @@ class NoProgress : public ProgressReports {
 }  // namespace
 
 int BuildFromCommandLine(const std::string& outPath, const std::string& listPath,
-                         const std::string& wordsPath, const ListReading& reading,
+                         const std::string& wordsPath, bool fill, const ListReading& reading,
                          std::uint32_t seed, std::ostream& out, std::ostream& err) {
     if (!EndsWithIgnoringCase(outPath, ".tgp")) {
         err << "tessagram: " << outPath << ": the name of the puzzle must end in .tgp\n";
@@ -51,6 +51,7 @@ int BuildFromCommandLine(const std::string& outPath, const std::string& listPath
         if (!ReadListText(dialogs, wordsPath, text)) return 1;
         request.allWords = false;
         request.namedWords = Utf8ToWindows1252(text);
+        request.fill = fill;
     }
     NoProgress progress;
     const BuildReport report = BuildPuzzleCommand(form, request, progress);

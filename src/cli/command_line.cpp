@@ -57,6 +57,10 @@ const OptionText kOptions[] = {
     {{"words"},
      "WORDS.txt",
      "With --build: arrange only the words that WORDS.txt names, one a line."},
+    {{"fill"},
+     "",
+     "With --build and --words: place the named words first, then fill the rest of the grid "
+     "from LIST."},
     {{"seed"}, "N", "With --build: the layout to make; each N gives its own (1)."},
     {{"h", "help"}, "", "Show this help and end."},
     {{"v", "version"}, "", "Show the version and end."},
@@ -67,14 +71,16 @@ constexpr const char* kUsage =
     "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
     "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
-    "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n"
+    "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
+    "                 [LIST OPTIONS]\n"
     "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
 constexpr const char* kExportUsage =
     "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
 constexpr const char* kBuildUsage =
-    "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N] [LIST OPTIONS]\n";
+    "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
+    "                 [LIST OPTIONS]\n";
 
 struct FormatOption {
     const char* name;
@@ -165,7 +171,7 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
     }
     if (parser.isSet("header") || parser.isSet("no-header"))
         reading.header = parser.isSet("header");
-    for (const char* option : {"words", "seed"}) {
+    for (const char* option : {"words", "fill", "seed"}) {
         if (parser.isSet(option) && !building)
             return {Refuse(err, std::string("--") + option + " goes with --build"), {}};
     }
@@ -210,6 +216,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
             err << kBuildUsage;
             return {2, {}};
         }
+        if (parser.isSet("fill") && !parser.isSet("words"))
+            return {Refuse(err, "--fill goes with --words"), {}};
         std::uint32_t seed = 1;
         if (parser.isSet("seed")) {
             bool whole = false;
@@ -218,7 +226,7 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         return {BuildFromCommandLine(Bytes(parser.value("build")), Bytes(positional[0]),
                                      parser.isSet("words") ? Bytes(parser.value("words")) : "",
-                                     reading, seed, out, err),
+                                     parser.isSet("fill"), reading, seed, out, err),
                 {}};
     }
     // The window keeps the paths of its files (in the caption and the settings) whole, so that

@@ -1,6 +1,9 @@
 #include "commands/build_commands.h"
 
-#include <map>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "commands/puzzle_commands.h"
 #include "model/sorted_list.h"
@@ -18,7 +21,7 @@ std::string_view ClueOf(const MainForm& form, int i) {
 }  // namespace
 
 bool AllWordsOffered(const MainForm& form) {
-    return form.List1.Count() > 0 && form.List1.Count() <= kMaxListForAllWords;
+    return form.List1.Count() > 0;
 }
 
 std::string PlacedMessage(const BuildReport& report) {
@@ -26,48 +29,56 @@ std::string PlacedMessage(const BuildReport& report) {
            " words.";
 }
 
-std::vector<BuildCandidate> BuildCandidates(const MainForm& form, const BuildRequest& request,
-                                            std::vector<std::string>& notInList) {
-    std::vector<BuildCandidate> candidates;
+std::optional<BuildWords> WordsToBuild(const MainForm& form, const BuildRequest& request,
+                                       const std::function<bool()>& tick) {
+    BuildWords out;
     const ListItems& list = form.List1;
-    if (request.allWords) {
-        for (int i = 0; i < list.Count(); ++i)
-            candidates.push_back({std::string(list.Text(i)), std::string(ClueOf(form, i))});
-        return candidates;
+    auto read = [&] { return !tick || tick(); };
+    if (request.allWords || request.fill) {
+        out.words.reserve(static_cast<std::size_t>(list.Count()));
+        for (int i = 0; i < list.Count(); ++i) {
+            if (!read()) return std::nullopt;
+            out.words.push_back({std::string(list.Text(i)), std::string(ClueOf(form, i))});
+        }
+        if (request.allWords) return out;
     }
     // The list's words by their capitals, the first of equal ones.
-    std::map<std::string, int> byCapitals;
+    std::unordered_map<std::string, int> byCapitals;
+    byCapitals.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
+        if (!read()) return std::nullopt;
         std::string key(TrimRight(list.Text(i)));
         ToCapitals(key.data(), key.size());
         byCapitals.emplace(std::move(key), i);
     }
+    std::vector<BuildCandidate>& named = request.fill ? out.theme : out.words;
+    std::unordered_set<std::string> seen;  // the names met, by their capitals
     std::size_t start = 0;
     while (start <= request.namedWords.size()) {
+        if (!read()) return std::nullopt;
         std::size_t end = request.namedWords.find_first_of("\r\n", start);
         if (end == std::string::npos) end = request.namedWords.size();
-        const std::string named(
+        const std::string name(
             Trim(std::string_view(request.namedWords).substr(start, end - start)));
         start = end + 1;
-        if (named.empty()) continue;
-        std::string key = named;
+        if (name.empty()) continue;
+        std::string key = name;
         ToCapitals(key.data(), key.size());
+        if (!seen.insert(key).second) continue;
         const auto found = byCapitals.find(key);
         if (found == byCapitals.end()) {
-            notInList.push_back(named);
+            out.notInList.push_back(name);
             continue;
         }
-        candidates.push_back(
+        named.push_back(
             {std::string(list.Text(found->second)), std::string(ClueOf(form, found->second))});
     }
-    return candidates;
+    return out;
 }
 
 BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
                                ProgressReports& progress) {
     BuildReport report;
-    std::vector<std::string> notInList;
-    const std::vector<BuildCandidate> candidates = BuildCandidates(form, request, notInList);
     if (!request.keepWords && request.askBeforeEmptying && !PuzzlePromptAllowsGoingOn(form))
         return report;
     // The build is worked out on the puzzle as it will stand, before anything changes, so that a
@@ -78,30 +89,56 @@ BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
         for (int n = 1; n <= kSquares; ++n) start.Cells[n].Letter = ' ';
     }
     BuildResult result;
+    std::optional<BuildWords> words;
     {
         const auto reporter = progress.Start(kBuildTitle);
         form.SetHourglass(true);
-        BuildOptions options{request.work, [&](int done, int total) {
-                                 return reporter->Advance(static_cast<std::size_t>(done),
-                                                          static_cast<std::size_t>(total));
-                             }};
-        result = BuildPuzzle(start, candidates, request.seed, options);
+        // Reading the words reports as the build does, from the first word on; the build's
+        // units follow.
+        std::int64_t read = 0;
+        const std::int64_t toRead =
+            form.List1.Count() * (!request.allWords && request.fill ? 2 : 1) +
+            (request.allWords
+                 ? 0
+                 : 1 + std::count(request.namedWords.begin(), request.namedWords.end(), '\n'));
+        words = WordsToBuild(form, request, [&] {
+            if (read++ % kProgressEvery != 0) return true;
+            return reporter->Advance(static_cast<std::size_t>(read),
+                                     static_cast<std::size_t>(toRead + request.work));
+        });
+        if (words) {
+            BuildOptions options;
+            options.work = request.work;
+            options.theme = words->theme;
+            options.progress = [&](std::int64_t done, std::int64_t total) {
+                return reporter->Advance(static_cast<std::size_t>(read + done),
+                                         static_cast<std::size_t>(read + total));
+            };
+            result = BuildPuzzle(start, words->words, request.seed, options);
+        }
         form.SetHourglass(false);
     }
-    if (result.cancelled) return report;
-    std::vector<BuiltWord> words;
+    if (!words || result.cancelled) return report;
+    std::vector<BuiltWord> built;
     for (const BuildPlacement& p : result.placements)
-        words.push_back({p.word, p.clue, p.start, p.across});
-    report.placed = static_cast<int>(words.size());
-    report.offered =
-        static_cast<int>(result.placements.size() + result.leftOut.size() + notInList.size());
-    for (const LeftOutWord& left : result.leftOut)
+        built.push_back({p.word, p.clue, p.start, p.across});
+    report.placed = static_cast<int>(built.size());
+    report.offered = static_cast<int>(result.placements.size() + result.leftOut.size() +
+                                      words->notInList.size());
+    // A fill draws on the list as it needs: the window names only the named words left out.
+    std::unordered_set<std::string_view> named;
+    if (request.fill) {
+        for (const BuildCandidate& c : words->theme) named.insert(TrimRight(c.word));
+    }
+    for (const LeftOutWord& left : result.leftOut) {
+        if (request.fill && !named.contains(left.word)) continue;
         report.leftOut.push_back(
             {Windows1252ToUtf8(left.word), std::string(LeftOutText(left.reason))});
-    for (const std::string& named : notInList)
-        report.leftOut.push_back({Windows1252ToUtf8(named), " is not in the word list."});
-    if (words.empty() && request.keepWords) return report;
-    report.built = PlaceBuild(form, !request.keepWords, std::move(words));
+    }
+    for (const std::string& name : words->notInList)
+        report.leftOut.push_back({Windows1252ToUtf8(name), " is not in the word list."});
+    if (built.empty() && request.keepWords) return report;
+    report.built = PlaceBuild(form, !request.keepWords, std::move(built));
     return report;
 }
 

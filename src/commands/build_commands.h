@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +13,14 @@
 namespace tg {
 
 inline constexpr const char* kBuildTitle = "Build Puzzle";
-// All the words of the list are offered to a build only up to this many: a bigger list is
-// built from the words the user names.
-inline constexpr int kMaxListForAllWords = 500;
 
 // What the build window asks for.
 struct BuildRequest {
     bool allWords = true;    // every word of the list, else the named words
     std::string namedWords;  // one a line, Windows-1252; each looked up in the list
-    bool keepWords = true;   // build around the words in the grid, else empty it first
+    // With named words: they are placed first, and the rest of the grid is filled from the list.
+    bool fill = false;
+    bool keepWords = true;  // build around the words in the grid, else empty it first
     std::uint32_t seed = 1;
     std::int64_t work = kDefaultBuildWork;
     // Whether emptying a changed puzzle asks the puzzle prompt first (Another Layout has asked).
@@ -42,18 +43,26 @@ struct BuildReport {
     std::vector<BuildLeftOut> leftOut;
 };
 
-// Whether a build may take all the words of the list: a list that holds some, and at most
-// kMaxListForAllWords; a bigger one is built from the words the user names.
+// Whether a build may take all the words of the list: a list that holds some.
 bool AllWordsOffered(const MainForm& form);
 
 // "Placed K of N words."
 std::string PlacedMessage(const BuildReport& report);
 
-// The words of a request with their clues from the list: every word of the list, or each named
-// word as the list holds it (found without regard to case); a named word that the list does not
-// hold is left out and named.
-std::vector<BuildCandidate> BuildCandidates(const MainForm& form, const BuildRequest& request,
-                                            std::vector<std::string>& notInList);
+// The words of a request with their clues from the list.
+struct BuildWords {
+    // Every word of the list, or each named word as the list holds it (found without regard to
+    // case, each once however often it is named).
+    std::vector<BuildCandidate> words;
+    // With fill: the named words, placed first; `words` is then the whole list.
+    std::vector<BuildCandidate> theme;
+    std::vector<std::string> notInList;  // named words the list does not hold, each once
+};
+
+// `tick` is called once a word read, of the list and of the names; returning false cancels,
+// and nothing is returned.
+std::optional<BuildWords> WordsToBuild(const MainForm& form, const BuildRequest& request,
+                                       const std::function<bool()>& tick = {});
 
 // Edit, Build Puzzle: arranges the words into the grid around the words already there, or
 // into an emptied grid (after the puzzle prompt when the puzzle has unsaved changes), and
@@ -62,8 +71,9 @@ std::vector<BuildCandidate> BuildCandidates(const MainForm& form, const BuildReq
 BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
                                ProgressReports& progress);
 
-// Another Layout: takes the build just made back, when it is the last step, and builds again
-// with the next seed, without asking again.
+// Another Layout: takes the build just made back, when it is the last step, and builds the
+// request (what the window shows now) again with the seed after the request's, without asking
+// again.
 BuildReport AnotherLayoutCommand(MainForm& form, BuildRequest& request, ProgressReports& progress);
 
 }  // namespace tg

@@ -26,7 +26,9 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     auto* which = new QGroupBox("Words", this);
     auto* whichLayout = new QVBoxLayout(which);
     const int count = form.List1.Count();
-    all_ = new QRadioButton(QString("&All words of the list (%1)").arg(count), which);
+    all_ = new QRadioButton(count > 0 ? QString("&All words of the list (%1)").arg(count)
+                                      : QString("&All words of the list: the word list is empty"),
+                            which);
     all_->setObjectName("optall");
     all_->setEnabled(AllWordsOffered(form));
     named_ = new QRadioButton("&These words of the list, one a line:", which);
@@ -35,15 +37,18 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     words_->setObjectName("txtwords");
     words_->setTabChangesFocus(true);
     words_->setMinimumSize(Px(4500), Px(2400));
+    fill_ = new QCheckBox("&Fill the rest of the grid from the list", which);
+    fill_->setObjectName("chkfill");
+    fill_->setEnabled(false);
     (all_->isEnabled() ? all_ : named_)->setChecked(true);
     whichLayout->addWidget(all_);
     whichLayout->addWidget(named_);
     whichLayout->addWidget(words_);
+    whichLayout->addWidget(fill_);
     layout->addWidget(which);
-    // Typing words chooses them.
-    connect(words_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!words_->toPlainText().isEmpty()) named_->setChecked(true);
-    });
+    connect(words_, &QPlainTextEdit::textChanged, this, &BuildWindow::WordsTyped);
+    connect(named_, &QRadioButton::toggled, fill_, &QCheckBox::setEnabled);
+    connect(fill_, &QCheckBox::clicked, this, [this] { fillSetByUser_ = true; });
 
     keep_ = new QCheckBox("&Keep the words already in the grid", this);
     keep_->setObjectName("chkkeep");
@@ -91,17 +96,40 @@ void BuildWindow::showEvent(QShowEvent* event) {
     move(at);
 }
 
+void BuildWindow::WordsTyped() {
+    int typed = 0;
+    for (const QString& line : words_->toPlainText().split('\n'))
+        typed += line.trimmed().isEmpty() ? 0 : 1;
+    // Typing words chooses them.
+    if (typed > 0) named_->setChecked(true);
+    if (!fillSetByUser_) fill_->setChecked(typed > 0 && form_.List1.Count() > typed);
+}
+
+BuildRequest BuildWindow::Request() const {
+    BuildRequest request;
+    request.allWords = all_->isChecked();
+    request.namedWords = QtToText(words_->toPlainText());
+    request.fill = !request.allWords && fill_->isChecked();
+    request.keepWords = keep_->isChecked();
+    return request;
+}
+
 void BuildWindow::Build(bool another) {
+    BuildRequest request = Request();
+    if (!request.allWords && words_->toPlainText().trimmed().isEmpty()) {
+        result_->setText("Type the words to build, one a line.");
+        leftOut_->hide();
+        return;
+    }
     BuildReport report;
     if (another) {
-        report = AnotherLayoutCommand(form_, request_, progress_);
+        // Another Layout builds what the window shows now, with the next seed.
+        request.seed = request_.seed;
+        report = AnotherLayoutCommand(form_, request, progress_);
     } else {
-        request_ = BuildRequest{};
-        request_.allWords = all_->isChecked();
-        request_.namedWords = QtToText(words_->toPlainText());
-        request_.keepWords = keep_->isChecked();
-        report = BuildPuzzleCommand(form_, request_, progress_);
+        report = BuildPuzzleCommand(form_, request, progress_);
     }
+    request_ = request;
     showState_();
     ShowReport(report);
 }
