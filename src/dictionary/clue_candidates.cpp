@@ -227,21 +227,21 @@ bool ClueFinder::OffensiveSense(PartOfSpeech pos, std::uint32_t offset) {
     return synset ? OffensiveSense(pos, offset, *synset) : false;
 }
 
-// A word that has an offensive sense in a part of speech is not offered as a clue for
-// another word of that part.
-bool ClueFinder::OffensiveWord(const std::string& folded, PartOfSpeech pos) {
-    std::string key = folded;
-    key += static_cast<char>('0' + static_cast<int>(pos));
-    if (const auto known = offensiveWords_.find(key); known != offensiveWords_.end())
+// A word that has an offensive sense in any part of speech is not offered as a clue for
+// another word.
+bool ClueFinder::OffensiveWord(const std::string& folded) {
+    if (const auto known = offensiveWords_.find(folded); known != offensiveWords_.end())
         return known->second;
     bool offensive = false;
-    for (const std::uint32_t offset : wordnet_.Senses(folded, pos)) {
-        if (OffensiveSense(pos, offset)) {
-            offensive = true;
-            break;
+    for (const PartOfSpeech pos : kPartsOfSpeech) {
+        for (const std::uint32_t offset : wordnet_.Senses(folded, pos)) {
+            if (OffensiveSense(pos, offset)) {
+                offensive = true;
+                break;
+            }
         }
     }
-    offensiveWords_[key] = offensive;
+    offensiveWords_[folded] = offensive;
     return offensive;
 }
 
@@ -275,7 +275,7 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view word, std::si
             if (add(*definition, label)) return true;
         for (const std::string& other : synset->words) {
             const std::string folded = FoldSpelling(other);
-            if (folded.empty() || folded == formFolded || OffensiveWord(folded, pos)) continue;
+            if (folded.empty() || folded == formFolded || OffensiveWord(folded)) continue;
             if (add(Capitalized(Utf8ToWindows1252(other)), label)) return true;
         }
         for (const SynsetPointer& pointer : synset->pointers) {

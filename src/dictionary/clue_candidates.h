@@ -73,7 +73,7 @@ class ClueFinder {
   private:
     bool OffensiveSense(PartOfSpeech pos, std::uint32_t offset, const Synset& synset);
     bool OffensiveSense(PartOfSpeech pos, std::uint32_t offset);
-    bool OffensiveWord(const std::string& folded, PartOfSpeech pos);
+    bool OffensiveWord(const std::string& folded);
     bool OffensiveDomain(std::uint32_t offset, PartOfSpeech pos);
 
     WordNet& wordnet_;

@@ -300,8 +300,10 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
     const std::uint64_t size = dataSize_[PosIndex(pos)];
     if (fd < 0 || offset >= size) return std::nullopt;
     // Reads from the offset until the end of the line, in growing steps.
+    // A line cut short by the end of the file is no synset.
     std::string line;
     std::size_t want = 2048;
+    bool ended = false;
     for (;;) {
         const std::size_t have = line.size();
         const std::uint64_t left = size - offset - have;
@@ -318,11 +320,13 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
         const std::size_t end = line.find('\n', have);
         if (end != std::string::npos) {
             line.resize(end);
+            ended = true;
             break;
         }
         if (line.size() >= kMaxSynsetLine) return std::nullopt;
         want *= 2;
     }
+    if (!ended) return std::nullopt;
     const std::size_t bar = line.find(" | ");
     if (bar == std::string::npos) return std::nullopt;
     Fields fields(std::string_view(line).substr(0, bar));
