@@ -196,7 +196,7 @@ TEST(ShortenDefinitionTest, CutsOnlyAtAClauseBoundary) {
         {"Move fast by using one's feet, with one foot off the ground at any given time",
          "Move fast by using one's feet"},
         // Over 50 and no boundary that leaves 12 characters: not offered.
-        {"Web-footed long-necked typically gregarious migratory aquatic birds", std::nullopt},
+        {"Web-footed long-necked gregarious migratory aquatic birds of the north", std::nullopt},
         {"An ox, a big strong animal that pulls the heavy plough over fields",
          "An ox, a big strong animal"},
         // A cut never ends on "of", "the", "to", ...
@@ -269,7 +269,12 @@ TEST(OffensiveGlossTest, NamesTheMarkedWords) {
     EXPECT_TRUE(GlossIsOffensive("a dull fellow; a disparaging term"));
     EXPECT_TRUE(GlossIsOffensive("(ethnic slur) an offensive term"));
     EXPECT_TRUE(GlossIsOffensive("a derogatory name"));
+    EXPECT_TRUE(GlossIsOffensive("(offensive) a homeless boy"));
+    EXPECT_TRUE(GlossIsOffensive("offensive term for a person"));
     EXPECT_FALSE(GlossIsOffensive("an inoffensive remark"));
+    EXPECT_FALSE(GlossIsOffensive("offensively bold"));
+    EXPECT_FALSE(GlossIsOffensive("the offensive football players who line up"));
+    EXPECT_FALSE(GlossIsOffensive("a gesture; \"an obscene gesture\""));
     EXPECT_FALSE(GlossIsOffensive("a domestic cat"));
 }
 

@@ -70,15 +70,32 @@ bool ParenthesesClosed(std::string_view text) {
 
 // Where a clause begins: the text before it reads as a whole.
 constexpr std::string_view kClauseWords[] = {
-    "that",  "which", "who", "whose", "where", "when", "with", "without", "usually", "especially",
-    "often", "or",    "and", "by",    "for",   "from", "as",   "in",      "used",    "such"};
+    "that",       "which",     "who",        "whose",
+    "where",      "when",      "while",      "with",
+    "without",    "usually",   "especially", "often",
+    "or",         "and",       "but",        "by",
+    "for",        "from",      "as",         "in",
+    "into",       "on",        "at",         "to",
+    "than",       "because",   "if",         "after",
+    "before",     "between",   "about",      "over",
+    "under",      "through",   "against",    "like",
+    "used",       "such",      "including",  "resembling",
+    "consisting", "having",    "describing", "resulting",
+    "containing", "involving", "caused",     "found",
+    "made",       "forming",   "producing",  "characterized",
+    "marked",     "typically", "sometimes",  "once"};
 constexpr std::string_view kBadEndings[] = {"and", "or", "of", "the", "a", "an", "to"};
 
 // The words that name a usage domain whose senses are never offered.
 constexpr std::string_view kOffensiveDomains[] = {"obscenity", "vulgarism", "ethnic slur",
                                                   "disparagement"};
-constexpr std::string_view kOffensiveGlossWords[] = {"obscene",     "vulgar",     "offensive",
-                                                     "disparaging", "derogatory", "ethnic slur"};
+// The words of a gloss that call its sense offensive; "offensive" itself only as the gloss
+// calls a term offensive ("offensive term for", "(offensive)"), not the offensive of a team.
+constexpr std::string_view kOffensiveGlossWords[] = {
+    "obscene",         "obscenely",       "vulgar",         "vulgarly",        "vulgarism",
+    "disparaging",     "disparagingly",   "derogatory",     "derogatorily",    "ethnic slur",
+    "offensive term",  "offensive terms", "offensive word", "offensive words", "offensive name",
+    "offensive slang", "offensive)"};
 // Senses the database marks nowhere, by the first words of their synsets.
 constexpr std::string_view kBlockedSynsets[] = {"cunt, puss, pussy", "arse, arsehole", "minge",
                                                 "the shits"};
@@ -164,11 +181,23 @@ bool GivesAnswerAway(std::string_view clue, std::string_view answer,
 }
 
 bool GlossIsOffensive(std::string_view gloss) {
-    const std::string text = LowerText(gloss);
+    // What the gloss says, without the examples it quotes.
+    std::string text;
+    bool quoted = false;
+    for (const char c : gloss) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            text += Lower(c);
+        }
+    }
     for (const std::string_view word : kOffensiveGlossWords) {
         for (std::size_t at = text.find(word); at != std::string::npos;
              at = text.find(word, at + 1)) {
-            if (at == 0 || !IsWordChar(text[at - 1])) return true;
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !IsWordChar(text[at - 1])) &&
+                (end >= text.size() || !IsWordChar(text[end])))
+                return true;
         }
     }
     return false;
@@ -250,6 +279,7 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view word, std::si
     std::vector<ClueCandidate> candidates;
     const std::string answer = FoldSpelling(word);
     if (answer.empty() || limit == 0 || !wordnet_.Available()) return candidates;
+    // The base forms are looked up also for the own form's candidates: they keep them out.
     const WordSenses senses = wordnet_.LookUp(answer);
     std::vector<std::string> baseForms;
     for (const auto& [base, ignored] : senses.bases)
@@ -279,7 +309,7 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view word, std::si
             if (add(Capitalized(Utf8ToWindows1252(other)), label)) return true;
         }
         for (const SynsetPointer& pointer : synset->pointers) {
-            if (pointer.symbol != "@") continue;
+            if (pointer.symbol != "@" && pointer.symbol != "@i") continue;
             const auto hypernym = wordnet_.ReadSynset(pointer.pos, pointer.offset);
             if (!hypernym || OffensiveSense(pointer.pos, pointer.offset, *hypernym)) break;
             if (add("Kind of " + Utf8ToWindows1252(hypernym->words.front()), label)) return true;

@@ -273,6 +273,8 @@ std::vector<std::string> WordNet::BaseForms(std::string_view folded, PartOfSpeec
     }
     for (const Detachment& rule : rules) {
         if (folded.size() <= rule.suffix.size() || !folded.ends_with(rule.suffix)) continue;
+        // A noun that ends in "ss" (GLASS, BOSS) is no plural of one without.
+        if (pos == PartOfSpeech::kNoun && rule.suffix == "S" && folded.ends_with("SS")) continue;
         std::string base(folded.substr(0, folded.size() - rule.suffix.size()));
         base += rule.ending;
         add(std::move(base));
@@ -302,7 +304,7 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
     // Reads from the offset until the end of the line, in growing steps.
     // A line cut short by the end of the file is no synset.
     std::string line;
-    std::size_t want = 2048;
+    std::size_t want = 512;
     bool ended = false;
     for (;;) {
         const std::size_t have = line.size();

@@ -71,7 +71,8 @@ class WordNet {
     // Whether the index files have been read.
     bool Loaded() const { return loaded_; }
 
-    // The senses of a folded spelling (see FoldSpelling); counted as one look-up.
+    // The senses of a folded spelling (see FoldSpelling) and of its base forms; counted as one
+    // look-up.
     WordSenses LookUp(std::string_view folded);
     // The synsets of a folded spelling in one part of speech, most frequent first.
     std::vector<std::uint32_t> Senses(std::string_view folded, PartOfSpeech pos);
