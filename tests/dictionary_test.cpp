@@ -13,58 +13,9 @@ namespace {
 
 using Candidates = std::vector<ClueCandidate>;
 
-// The small database of these tests: a few nouns with hypernyms, a verb and an adjective with
-// irregular forms, an adverb with an apostrophe, an obscene sense marked by its usage domain,
-// glosses with examples and definitions over 50 characters.
-MiniWordNet SmallDatabase() {
-    MiniWordNet db;
-    db.Synset("cat", 'n', {"cat", "true_cat"}, {{"@", "feline"}},
-              "feline mammal usually having thick soft fur and no ability to roar: domestic "
-              "cats; wildcats");
-    db.Synset("feline", 'n', {"feline", "felid"}, {},
-              "any of various lithe-bodied roundheaded fissiped mammals");
-    db.Synset("guy", 'n', {"guy", "cat", "hombre"}, {{"@", "man"}},
-              "an informal term for a youth or man; \"a nice guy\"");
-    db.Synset("man", 'n', {"man", "adult_male"}, {}, "an adult person who is male");
-    db.Synset("orbit", 'n', {"orbit", "celestial_orbit"}, {{"@", "path"}},
-              "the path described by one celestial body in its revolution about another");
-    db.Synset("path", 'n', {"path", "route"}, {}, "an established line of travel or access");
-    db.Synset("sphere", 'n', {"sphere", "domain", "orbit"}, {{"@", "environment"}},
-              "a particular environment or walk of life; \"his social sphere\"");
-    db.Synset("environment", 'n', {"environment"}, {}, "the totality of surrounding conditions");
-    db.Synset("ice_cream", 'n', {"ice_cream", "icecream"}, {},
-              "frozen dessert containing cream and sugar and flavoring");
-    db.Synset("t-shirt", 'n', {"T-shirt", "tee_shirt"}, {},
-              "(informal) a close-fitting pullover shirt");
-    db.Synset("goose", 'n', {"goose"}, {},
-              "web-footed long-necked typically gregarious migratory aquatic birds usually "
-              "larger and less brightly colored than ducks");
-    db.Synset("genuflection", 'n', {"genuflection", "genuflexion"}, {},
-              "the act of bending the knees in worship");
-    db.Synset("obscenity", 'n', {"obscenity", "smut", "vulgarism"}, {},
-              "an indecent word or phrase");
-    db.Synset("bosh", 'n', {"bosh", "zonk"}, {{";u", "obscenity"}}, "a rude word for nonsense");
-    db.Synset("drivel", 'n', {"drivel", "zonk"}, {}, "a worthless message");
-    db.Synset("jerk", 'n', {"jerk", "dork"}, {}, "a dull stupid fellow; a disparaging term");
-    db.Synset("puss", 'n', {"cunt", "puss", "pussy", "twat"}, {}, "terms for female genitals");
-    db.Synset("kitty", 'n', {"kitty", "puss", "pussycat"}, {{"@", "cat"}},
-              "informal terms referring to a domestic cat");
-    db.Synset("run", 'v', {"run"}, {{"@", "travel_rapidly"}},
-              "move fast by using one's feet, with one foot off the ground at any given time");
-    db.Synset("travel_rapidly", 'v', {"travel_rapidly", "speed", "hurry"}, {}, "move fast");
-    db.Synset("revolve", 'v', {"revolve", "orbit"}, {}, "go around a center");
-    db.Synset("big", 'a', {"big", "large"}, {},
-              "above average in size or number or quantity or magnitude or extent");
-    db.Synset("oclock", 'r', {"o'clock"}, {}, "according to the clock; \"it's four o'clock\"");
-    db.Exception('n', "geese goose");
-    db.Exception('v', "ran run");
-    db.Exception('a', "biggest big");
-    return db;
-}
-
 class DictionaryTest : public ::testing::Test {
   protected:
-    void SetUp() override { SmallDatabase().Write(dir.path()); }
+    void SetUp() override { SmallWordNet().Write(dir.path()); }
     Candidates Of(const std::string& word) { return finder.Candidates(word); }
     std::vector<std::string> Texts(const std::string& word) {
         std::vector<std::string> texts;
@@ -305,7 +256,7 @@ TEST_F(DictionaryTest, OffensiveSensesAndTheirWordsAreNeverOffered) {
 
 TEST(DamagedDictionaryTest, MissingIndexMeansNoDictionary) {
     TempDir dir;
-    SmallDatabase().Write(dir.path());
+    SmallWordNet().Write(dir.path());
     std::filesystem::remove(dir.File("index.verb"));
     WordNet wordnet(dir.path());
     ClueFinder finder(wordnet);
@@ -318,7 +269,7 @@ TEST(DamagedDictionaryTest, MissingIndexMeansNoDictionary) {
 
 TEST(DamagedDictionaryTest, MissingDataFileGivesNoCandidatesOfItsPart) {
     TempDir dir;
-    SmallDatabase().Write(dir.path());
+    SmallWordNet().Write(dir.path());
     std::filesystem::remove(dir.File("data.noun"));
     WordNet wordnet(dir.path());
     ClueFinder finder(wordnet);
@@ -330,7 +281,7 @@ TEST(DamagedDictionaryTest, MissingDataFileGivesNoCandidatesOfItsPart) {
 
 TEST(DamagedDictionaryTest, TruncatedFilesAndOffsetsPastTheEnd) {
     TempDir dir;
-    SmallDatabase().Write(dir.path());
+    SmallWordNet().Write(dir.path());
     // The noun data cut in the middle of its last line (KITTY's), and an index line that
     // points past the end of the file.
     const auto size = std::filesystem::file_size(dir.File("data.noun"));
