@@ -51,7 +51,8 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --import OUT.tgl IN [--min-score N]\n"
-        "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+        "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n"
+        "       tessagram --clues OUT.tgl LIST [--all]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tessagram: Unknown option 'bogus'.\n" + usage},
         {{"--export"}, "tessagram: Missing value after '--export'.\n" + usage},

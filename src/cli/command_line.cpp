@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "cli/build_command_line.h"
+#include "cli/clues_command_line.h"
 #include "cli/export_command_line.h"
 #include "cli/import_command_line.h"
 #include "files/list_import.h"
@@ -47,6 +48,12 @@ const OptionText kOptions[] = {
      "WORDS.txt",
      "With --build: arrange only the words that WORDS.txt names, one a line."},
     {{"seed"}, "N", "With --build: the layout to make; each N gives its own (1)."},
+    {{"clues"},
+     "OUT.tgl",
+     "Give every word of the word list LIST that has no clue the first draft clue of its own "
+     "form from the WordNet dictionary, save the list as OUT.tgl (which may be LIST) and end, "
+     "without a window."},
+    {{"all"}, "", "With --clues: give every word a draft clue, replacing the clues it has."},
     {{"h", "help"}, "", "Show this help and end."},
     {{"v", "version"}, "", "Show the version and end."},
 };
@@ -56,11 +63,13 @@ constexpr const char* kUsage =
     "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
     "       tessagram --import OUT.tgl IN [--min-score N]\n"
-    "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
+    "       tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n"
+    "       tessagram --clues OUT.tgl LIST [--all]\n";
 constexpr const char* kExportUsage =
     "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [--min-score N]\n";
+constexpr const char* kCluesUsage = "usage: tessagram --clues OUT.tgl LIST [--all]\n";
 constexpr const char* kBuildUsage =
     "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt] [--seed N]\n";
 
@@ -118,8 +127,12 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
     const bool exporting = parser.isSet("export");
     const bool importing = parser.isSet("import");
     const bool building = parser.isSet("build");
+    const bool giving = parser.isSet("clues");
     if (exporting + importing + building > 1)
         return {Refuse(err, "--export, --import and --build go one at a time"), {}};
+    if (giving && exporting + importing + building > 0)
+        return {Refuse(err, "--clues goes without --export, --import and --build"), {}};
+    if (parser.isSet("all") && !giving) return {Refuse(err, "--all goes with --clues"), {}};
     if (parser.isSet("min-score") && !importing)
         return {Refuse(err, "--min-score goes with --import"), {}};
     for (const char* option : {"words", "seed"}) {
@@ -166,6 +179,15 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         return {ImportFromCommandLine(Bytes(parser.value("import")), Bytes(positional[0]),
                                       minimumScore, out, err),
+                {}};
+    }
+    if (giving) {
+        if (positional.size() != 1) {
+            err << kCluesUsage;
+            return {2, {}};
+        }
+        return {CluesFromCommandLine(Bytes(parser.value("clues")), Bytes(positional[0]),
+                                     parser.isSet("all"), out, err),
                 {}};
     }
     if (building) {
