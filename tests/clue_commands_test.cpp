@@ -118,6 +118,17 @@ TEST_F(ClueCommandsTest, ApplyGivesTheListAndTheGridTheTickedCluesAsOneUndoStep)
     EXPECT_EQ(GridClue(2), "A fellow");
 }
 
+TEST_F(ClueCommandsTest, RowsNeverShownApplyTheirFirstSuggestion) {
+    for (const char* word : {"CAT", "CATS", "GUY", "ORBIT"}) AddWord(word);
+    SuggestClues s(form, finder);
+    s.Row(2).take = false;  // GUY, shown and unticked
+    EXPECT_EQ(s.Apply(), 2u);
+    EXPECT_EQ(ClueOf("CAT"), kCatClue);
+    EXPECT_EQ(ClueOf("CATS"), "");
+    EXPECT_EQ(ClueOf("GUY"), "");
+    EXPECT_EQ(ClueOf("ORBIT"), "The path described by one celestial body");
+}
+
 TEST_F(ClueCommandsTest, ApplyThatChangesNoGridClueIsNoUndoStep) {
     AddWord("CAT");
     PlaceWithClue("CAT", "Own clue", 1, true);

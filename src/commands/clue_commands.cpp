@@ -105,7 +105,13 @@ bool SuggestClues::TakeAllFirst(ProgressReports& progress) {
 std::size_t SuggestClues::Apply() {
     std::size_t given = 0;
     std::map<std::string, std::string> clues;  // by the word as the grid holds it
-    for (const SuggestionRow& row : rows_) {
+    for (SuggestionRow& row : rows_) {
+        // A row never shown holds its first suggestion, ticked, as a shown one would.
+        if (!row.filled && !row.chosen) {
+            row.clue = finder_.FirstOwnCandidate(form_.List1.Text(row.item));
+            row.take = !row.clue.empty();
+            row.chosen = true;
+        }
         const std::string_view clue =
             TrimRight(std::string_view(row.clue).substr(0, kClueCharacters));
         if (!row.take || Trim(clue).empty()) continue;

@@ -58,7 +58,8 @@ class SuggestClues {
     // own form. False when cancelled; the rows filled so far stay filled.
     bool TakeAllFirst(ProgressReports& progress);
 
-    // Apply: the ticked rows' clues go into the word list (which counts as changed and is
+    // Apply: the ticked rows' clues (a row never shown counts as ticked with its first
+    // suggestion, as it would be shown) go into the word list (which counts as changed and is
     // told to the editor) and into the placed words of the same spelling that have no clue,
     // as one undo step. Returns the number of list words given a clue.
     std::size_t Apply();

@@ -176,9 +176,9 @@ SuggestCluesWindow::SuggestCluesWindow(MainForm& form, ClueFinder& finder,
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table_->setColumnWidth(kWordColumn, 150);
-    table_->setColumnWidth(kClueColumn, 230);
-    table_->setColumnWidth(kSuggestionColumn, 360);
+    table_->setColumnWidth(kWordColumn, 120);
+    table_->setColumnWidth(kClueColumn, 200);
+    table_->setColumnWidth(kSuggestionColumn, 340);
     table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_);
 
