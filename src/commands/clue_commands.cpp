@@ -40,7 +40,9 @@ SuggestClues::SuggestClues(MainForm& form, ClueFinder& finder, SuggestScope scop
 
 void SuggestClues::SetScope(SuggestScope scope) {
     scope_ = scope;
+    items_.clear();
     rows_.clear();
+    allTaken_ = false;
     const ListItems& list = form_.List1;
     std::set<std::string, std::less<>> placed;
     if (scope == SuggestScope::kInGrid) {
@@ -59,16 +61,16 @@ void SuggestClues::SetScope(SuggestScope scope) {
                 shown = placed.count(GridSpelling(list.Text(i))) > 0;
                 break;
         }
-        if (shown) rows_.push_back(SuggestionRow{i, false, {}, {}, false, false});
+        if (shown) items_.push_back(i);
     }
 }
 
 std::string_view SuggestClues::Word(int row) const {
-    return form_.List1.Text(rows_[static_cast<std::size_t>(row)].item);
+    return form_.List1.Text(items_[static_cast<std::size_t>(row)]);
 }
 
 std::string_view SuggestClues::CurrentClue(int row) const {
-    const int item = rows_[static_cast<std::size_t>(row)].item;
+    const int item = items_[static_cast<std::size_t>(row)];
     return form_.ListClues[static_cast<std::size_t>(form_.List1.ItemData(item))];
 }
 
@@ -81,23 +83,33 @@ void SuggestClues::Fill(SuggestionRow& row) {
 }
 
 SuggestionRow& SuggestClues::Row(int row) {
-    SuggestionRow& r = rows_[static_cast<std::size_t>(row)];
-    if (!r.filled) Fill(r);
+    SuggestionRow& r = rows_[row];
+    if (!r.filled) {
+        r.item = items_[static_cast<std::size_t>(row)];
+        Fill(r);
+    }
     return r;
 }
 
 bool SuggestClues::TakeAllFirst(ProgressReports& progress) {
     const std::unique_ptr<ProgressReport> report = progress.Start(kTakingCluesLabel);
-    const std::size_t total = rows_.size();
+    const std::size_t total = items_.size();
     for (std::size_t i = 0; i < total; ++i) {
         if (i % 256 == 0 && !report->Advance(i, total)) return false;
-        SuggestionRow& row = rows_[i];
+        const int row = static_cast<int>(i);
+        const auto known = rows_.find(row);
         // Only the first suggestion is needed: the others are looked up if the row is shown.
-        row.clue = row.filled ? FirstOwn(row.candidates)
-                              : finder_.FirstOwnCandidate(form_.List1.Text(row.item));
-        row.take = !row.clue.empty();
-        row.chosen = true;
+        std::string clue = known != rows_.end() && known->second.filled
+                               ? FirstOwn(known->second.candidates)
+                               : finder_.FirstOwnCandidate(form_.List1.Text(items_[i]));
+        if (clue.empty() && known == rows_.end()) continue;
+        SuggestionRow& r = rows_[row];
+        r.item = items_[i];
+        r.take = !clue.empty();
+        r.clue = std::move(clue);
+        r.chosen = true;
     }
+    allTaken_ = true;
     report->Advance(total, total);
     return true;
 }
@@ -105,22 +117,25 @@ bool SuggestClues::TakeAllFirst(ProgressReports& progress) {
 std::size_t SuggestClues::Apply() {
     std::size_t given = 0;
     std::map<std::string, std::string> clues;  // by the word as the grid holds it
-    for (SuggestionRow& row : rows_) {
-        // A row never shown holds its first suggestion, ticked, as a shown one would.
-        if (!row.filled && !row.chosen) {
-            row.clue = finder_.FirstOwnCandidate(form_.List1.Text(row.item));
-            row.take = !row.clue.empty();
-            row.chosen = true;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const int item = items_[i];
+        const auto known = rows_.find(static_cast<int>(i));
+        std::string clue;
+        if (known != rows_.end() && (known->second.filled || known->second.chosen)) {
+            if (!known->second.take) continue;
+            clue = known->second.clue;
+        } else if (!allTaken_) {
+            // A row never shown holds its first suggestion, ticked, as a shown one would.
+            clue = finder_.FirstOwnCandidate(form_.List1.Text(item));
         }
-        const std::string_view clue =
-            TrimRight(std::string_view(row.clue).substr(0, kClueCharacters));
-        if (!row.take || Trim(clue).empty()) continue;
-        const int index = form_.List1.ItemData(row.item);
-        if (form_.ListClues[static_cast<std::size_t>(index)] != clue) {
-            form_.StoreClue(index, clue);
+        const std::string_view text = TrimRight(std::string_view(clue).substr(0, kClueCharacters));
+        if (Trim(text).empty()) continue;
+        const int index = form_.List1.ItemData(item);
+        if (form_.ListClues[static_cast<std::size_t>(index)] != text) {
+            form_.StoreClue(index, text);
             ++given;
         }
-        clues.emplace(GridSpelling(form_.List1.Text(row.item)), clue);
+        clues.emplace(GridSpelling(form_.List1.Text(item)), text);
     }
     if (given > 0) {
         form_.WordListChanged = true;

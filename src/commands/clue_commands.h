@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionary/clue_candidates.h"
@@ -45,14 +46,17 @@ class SuggestClues {
     // Shows the words of another scope; the rows start unfilled again.
     void SetScope(SuggestScope scope);
 
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return static_cast<int>(items_.size()); }
     std::string_view Word(int row) const;
     std::string_view CurrentClue(int row) const;
     // The row, filled at the first call: its candidates, its box holding the first of the
     // word's own form, ticked when there is one.
     SuggestionRow& Row(int row);
     // Whether the row has been filled.
-    bool Filled(int row) const { return rows_[static_cast<std::size_t>(row)].filled; }
+    bool Filled(int row) const {
+        const auto r = rows_.find(row);
+        return r != rows_.end() && r->second.filled;
+    }
 
     // Take all first suggestions: every row filled and ticked when it has a candidate of its
     // own form. False when cancelled; the rows filled so far stay filled.
@@ -70,7 +74,11 @@ class SuggestClues {
     MainForm& form_;
     ClueFinder& finder_;
     SuggestScope scope_;
-    std::vector<SuggestionRow> rows_;
+    // The list position of each row's word; a row takes more room only once it is looked up
+    // or given a clue, so that a list of any size costs a few bytes a word.
+    std::vector<int> items_;
+    std::unordered_map<int, SuggestionRow> rows_;
+    bool allTaken_ = false;  // Take all first suggestions went through every row
 };
 
 // tessagram --clues: gives every word of the list without a clue (every word when
