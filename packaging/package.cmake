@@ -40,8 +40,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the printed pages and the windows are laid out with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-# Qt draws the SVG icon through its plug-in, which no symbol of the binary names.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
+# Qt draws the SVG icon through its plug-in, which no symbol of the binary names; the draft
+# clues come from the WordNet database, without which the program works and says so.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, wordnet-base")
 # The summary above is the description's first line; this is the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tessagram designs crossword puzzles in a grid of 20 by 15 squares from word

@@ -18,6 +18,8 @@ packages=(
     wamerican-insane
     # the builder's benchmark draws its lists from the common dictionary
     wamerican
+    # draft clues come from the WordNet database; the program runs without it
+    wordnet-base
     # bench/window_start.sh times the window's start on a virtual X server
     xvfb xdotool
     # the Debian package: cpack works out its dependencies with dpkg-shlibdeps and file, and

@@ -54,23 +54,25 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
         "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
         "                 [LIST OPTIONS]\n"
+        "       tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n"
         "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
     const std::string importUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tessagram: Unknown option 'bogus'.\n" + usage},
         {{"--export"}, "tessagram: Missing value after '--export'.\n" + usage},
         {{"--min-score", "10", "a.txt"},
-         "tessagram: --min-score goes with --import or --build\n" + usage},
+         "tessagram: --min-score goes with --import, --build or --clues\n" + usage},
         {{"--import", "a.tgl", "b.txt", "--min-score", "ten"},
          "tessagram: --min-score takes a whole number\n" + usage},
         {{"--import", "a.tgl"}, importUsage},
         {{"--import", "a.tgl", "b.txt", "c.txt"}, importUsage},
         // The options of reading a list go with the commands that read one.
         {{"--format", "csv", "a.txt"},
-         "tessagram: --format goes with --import or --build\n" + usage},
-        {{"--header", "a.txt"}, "tessagram: --header goes with --import or --build\n" + usage},
+         "tessagram: --format goes with --import, --build or --clues\n" + usage},
+        {{"--header", "a.txt"},
+         "tessagram: --header goes with --import, --build or --clues\n" + usage},
         {{"--export", "a.ipuz", "b.tgp", "--no-header"},
-         "tessagram: --no-header goes with --import or --build\n" + usage},
+         "tessagram: --no-header goes with --import, --build or --clues\n" + usage},
         {{"--import", "a.tgl", "b.txt", "--header", "--no-header"},
          "tessagram: --header and --no-header go one at a time\n" + usage},
         {{"--build", "a.tgp", "b.txt", "--format", "xls"},

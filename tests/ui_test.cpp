@@ -117,6 +117,7 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
         "  -",
         "  &Edit word list...",
         "  Words That &Fit Here",
+        "  Su&ggest Clues...",
         "  Only &Clean Fits",
         "  -",
         "  &Build Puzzle...",

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "cli/build_command_line.h"
+#include "cli/clues_command_line.h"
 #include "cli/export_command_line.h"
 #include "cli/import_command_line.h"
 #include "files/list_import.h"
@@ -39,16 +40,18 @@ const OptionText kOptions[] = {
      "list OUT.tgl and end, without a window."},
     {{"min-score"},
      "N",
-     "With --import or --build: leave out the words of a scored list whose score is below N "
-     "(50)."},
+     "With --import, --build or --clues: leave out the words of a scored list whose score is "
+     "below N (50)."},
     {{"format"},
      "F",
-     "With --import or --build: read the list as plain, scored, csv, semicolon or tsv instead "
-     "of recognising its format."},
-    {{"header"}, "", "With --import or --build: the list's first row names the columns; skip it."},
+     "With --import, --build or --clues: read the list as plain, scored, csv, semicolon or tsv "
+     "instead of recognising its format."},
+    {{"header"},
+     "",
+     "With --import, --build or --clues: the list's first row names the columns; skip it."},
     {{"no-header"},
      "",
-     "With --import or --build: the list's first row is a word, even when it reads like a "
+     "With --import, --build or --clues: the list's first row is a word, even when it reads like a "
      "column name."},
     {{"build"},
      "OUT.tgp",
@@ -62,6 +65,12 @@ const OptionText kOptions[] = {
      "With --build and --words: place the named words first, then fill the rest of the grid "
      "from LIST."},
     {{"seed"}, "N", "With --build: the layout to make; each N gives its own (1)."},
+    {{"clues"},
+     "OUT.tgl",
+     "Give every word of the word list LIST that has no clue the first draft clue of its own "
+     "form from the WordNet dictionary, save the list as OUT.tgl (which may be LIST) and end, "
+     "without a window."},
+    {{"all"}, "", "With --clues: give every word a draft clue, replacing the clues it has."},
     {{"h", "help"}, "", "Show this help and end."},
     {{"v", "version"}, "", "Show the version and end."},
 };
@@ -73,11 +82,14 @@ constexpr const char* kUsage =
     "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
     "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
     "                 [LIST OPTIONS]\n"
+    "       tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n"
     "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
 constexpr const char* kExportUsage =
     "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
+constexpr const char* kCluesUsage =
+    "usage: tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n";
 constexpr const char* kBuildUsage =
     "usage: tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
     "                 [LIST OPTIONS]\n";
@@ -147,12 +159,18 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
     const bool exporting = parser.isSet("export");
     const bool importing = parser.isSet("import");
     const bool building = parser.isSet("build");
+    const bool giving = parser.isSet("clues");
     if (exporting + importing + building > 1)
         return {Refuse(err, "--export, --import and --build go one at a time"), {}};
+    if (giving && exporting + importing + building > 0)
+        return {Refuse(err, "--clues goes without --export, --import and --build"), {}};
+    if (parser.isSet("all") && !giving) return {Refuse(err, "--all goes with --clues"), {}};
     // The options of reading a list go with the commands that read one.
     for (const char* option : {"min-score", "format", "header", "no-header"}) {
-        if (parser.isSet(option) && !importing && !building)
-            return {Refuse(err, std::string("--") + option + " goes with --import or --build"), {}};
+        if (parser.isSet(option) && !importing && !building && !giving)
+            return {
+                Refuse(err, std::string("--") + option + " goes with --import, --build or --clues"),
+                {}};
     }
     if (parser.isSet("header") && parser.isSet("no-header"))
         return {Refuse(err, "--header and --no-header go one at a time"), {}};
@@ -209,6 +227,15 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         return {ImportFromCommandLine(Bytes(parser.value("import")), Bytes(positional[0]), reading,
                                       out, err),
+                {}};
+    }
+    if (giving) {
+        if (positional.size() != 1) {
+            err << kCluesUsage;
+            return {2, {}};
+        }
+        return {CluesFromCommandLine(Bytes(parser.value("clues")), Bytes(positional[0]),
+                                     parser.isSet("all"), reading, out, err),
                 {}};
     }
     if (building) {

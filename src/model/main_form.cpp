@@ -45,6 +45,7 @@ void MainForm::NewPuzzle() {
 void MainForm::ShowItemClue(std::string_view clue, std::string_view itemText) {
     ClueColor = kBlack;
     ClueText = clue;
+    ClueWord = itemText;
     LblAnswerLen = "Word Length = " + std::to_string(itemText.size());
 }
 

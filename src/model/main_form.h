@@ -39,6 +39,9 @@ class MainForm {
     // Told after words were added to the word list outside the editor (an import that adds to
     // the list), so that the editor takes them as changes that its Exit writes.
     std::function<void()> WordListAdded = [] {};
+    // Told after clues were given to words of the word list outside the editor (Suggest
+    // Clues), so that the editor takes them as changes that its Exit writes.
+    std::function<void()> WordListCluesChanged = [] {};
 
     // The puzzle and the main window's state.
     Puzzle puzzle;
@@ -78,6 +81,7 @@ class MainForm {
     std::string LblDown = "15";
     std::string LblDirect = "Across selected";
     std::string ClueText;  // TxtClue; the window writes the user's edits back here
+    std::string ClueWord;  // the word of List1 or List2 whose clue TxtClue was last given
     Colour ClueColor = kBlack;
     std::string LblAnswerLen = "Word Length = ";
     std::string PuzzleName;  // txtpuzzlenum; the window writes the user's edits back here

@@ -89,6 +89,20 @@ bool ApplyBuild(MainForm& form, bool emptyFirst, const std::vector<BuiltWord>& w
     return true;
 }
 
+// The clue of each named word stored in its entry.
+void ApplyClues(MainForm& form, const std::vector<BuiltWord>& clues) {
+    Puzzle& puzzle = form.puzzle;
+    for (const BuiltWord& given : clues) {
+        for (int i = 0; i < puzzle.WordCount; ++i) {
+            PuzzleWord& word = puzzle.Words[i];
+            if (word.StartCell == given.start && word.IsAcross() == given.across &&
+                word.WordText() == given.word)
+                StoreFixed(word.Clue, given.clue);
+        }
+    }
+    form.PuzzleChanged = true;
+}
+
 void FollowSavedState(MainForm& form) {
     form.PuzzleChanged = !form.History.IsClean(form.PuzzleName, form.DesignerName);
 }
@@ -114,6 +128,12 @@ void UndoCommand(MainForm& form) {
 void RedoCommand(MainForm& form) {
     if (!form.History.CanRedo()) return;
     const EditStep& step = form.History.RedoStep();
+    if (step.kind == EditStep::Kind::kClues) {
+        ApplyClues(form, step.built);
+        form.History.StepForward();
+        FollowSavedState(form);
+        return;
+    }
     if (step.kind == EditStep::Kind::kBuild) {
         if (!ApplyBuild(form, step.emptied, step.built)) {
             step.before.RestoreInto(form.puzzle, form.PuzzleCommandsEnabled);
@@ -155,6 +175,19 @@ bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words) {
     step.built = std::move(words);
     form.History.Push(std::move(step));
     return true;
+}
+
+void GiveClues(MainForm& form, std::vector<BuiltWord> clues) {
+    if (clues.empty()) return;
+    EditStep step{EditStep::Kind::kClues,
+                  "",
+                  "",
+                  PuzzleSnapshot(form.puzzle, form.PuzzleCommandsEnabled),
+                  false,
+                  {}};
+    ApplyClues(form, clues);
+    step.built = std::move(clues);
+    form.History.Push(std::move(step));
 }
 
 }  // namespace tg

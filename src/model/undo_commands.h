@@ -22,4 +22,8 @@ void RedoCommand(MainForm& form);
 // False, and the puzzle as it was, when a word does not go in.
 bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words);
 
+// Gives each placed word named (by its text, square and direction) its clue, as one step of
+// the undo history; nothing when none is given.
+void GiveClues(MainForm& form, std::vector<BuiltWord> clues);
+
 }  // namespace tg

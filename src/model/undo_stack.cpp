@@ -40,6 +40,8 @@ std::string EditStep::Name() const {
             return "Place " + word;
         case Kind::kDelete:
             return "Delete " + word;
+        case Kind::kClues:
+            return "Suggest Clues";
         default:
             return "Build Puzzle";
     }

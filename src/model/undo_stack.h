@@ -27,7 +27,8 @@ struct PuzzleSnapshot {
     bool PuzzleCommandsEnabled;
 };
 
-// A word a build placed: redo places it again at its square in its direction.
+// A word a build placed: redo places it again at its square in its direction. A word that
+// Suggest Clues gave a clue: redo gives it again to the word at that square and direction.
 struct BuiltWord {
     std::string word;
     std::string clue;
@@ -37,16 +38,17 @@ struct BuiltWord {
 
 // One step that undo takes back and redo does again.
 struct EditStep {
-    enum class Kind { kPlace, kDelete, kBuild };
+    enum class Kind { kPlace, kDelete, kBuild, kClues };
     Kind kind;
     std::string word;  // Windows-1252, without trailing blanks
     std::string clue;  // the clue a placement stored with the word
     PuzzleSnapshot before;
-    // A build: whether it emptied the grid first, and the words it placed, in order.
+    // A build: whether it emptied the grid first, and the words it placed, in order. Clues:
+    // the words that were given one.
     bool emptied = false;
     std::vector<BuiltWord> built;
 
-    // "Place CAT", "Delete DOG" or "Build Puzzle".
+    // "Place CAT", "Delete DOG", "Build Puzzle" or "Suggest Clues".
     std::string Name() const;
 };
 

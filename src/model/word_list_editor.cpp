@@ -15,11 +15,13 @@ std::string Capitals(std::string_view text) {
 WordListEditor::WordListEditor(MainForm& form) : form(form) {
     form.WordListReplaced = [this] { MainListReplaced(); };
     form.WordListAdded = [this] { MainListAdded(); };
+    form.WordListCluesChanged = [this] { MainListCluesChanged(); };
 }
 
 WordListEditor::~WordListEditor() {
     form.WordListReplaced = [] {};
     form.WordListAdded = [] {};
+    form.WordListCluesChanged = [] {};
 }
 
 void WordListEditor::FillFromFile(ListItems::Bulk words, const std::vector<std::string_view>& clues,
@@ -114,6 +116,13 @@ void WordListEditor::MainListReplaced() {
 // that Exit writes, so that a later opening too fills the editor from the main list.
 void WordListEditor::MainListAdded() {
     MainListReplaced();
+    unwritten_ = true;
+}
+
+// Clues given to the main list's words are changes that Exit writes; a shown editor takes
+// the main list's clues anew.
+void WordListEditor::MainListCluesChanged() {
+    if (Visible) FillFromMainList();
     unwritten_ = true;
 }
 

@@ -81,6 +81,7 @@ class WordListEditor {
   private:
     void MainListReplaced();
     void MainListAdded();
+    void MainListCluesChanged();
 
     bool unwritten_ = false;
 };

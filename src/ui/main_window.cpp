@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 
+#include "commands/clue_commands.h"
 #include "commands/puzzle_commands.h"
 #include "commands/session.h"
 #include "commands/word_list_commands.h"
@@ -32,6 +34,7 @@
 #include "ui/list_model.h"
 #include "ui/picture_options_window.h"
 #include "ui/printout_setup_window.h"
+#include "ui/suggest_clues_window.h"
 #include "ui/word_list_editor_window.h"
 #include "ui/word_search_window.h"
 
@@ -124,6 +127,12 @@ void MainWindow::BuildControls(QWidget* client) {
     txtClue_->setGeometry(Twips(96, 192, 3948, 288));
     connect(txtClue_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_->ClueText = QtToText(text); });
+    txtClue_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtClue_, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = ClueBoxMenu();
+        menu->exec(txtClue_->mapToGlobal(at));
+        delete menu;
+    });
 
     lblWordFile_ = MakeLabel(client, "lblwordfile", "", Twips(6048, 672, 1932, 252), false);
 
@@ -243,6 +252,7 @@ void MainWindow::BuildMenus() {
     AddItem(edit, "menEeditlist", "&Edit word list...", [this] { OpenWordListEditorWindow(); });
     QAction* fit = AddItem(edit, "menEfit", "Words That &Fit Here", [&f] { ShowWordsThatFit(f); });
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    AddItem(edit, "menEsuggest", "Su&ggest Clues...", [this] { OpenSuggestCluesWindow(); });
     cleanFits_ = AddItem(edit, "menEclean", "Only &Clean Fits", nullptr);
     cleanFits_->setCheckable(true);
     cleanFits_->setChecked(f.OnlyCleanFits);
@@ -292,6 +302,38 @@ void MainWindow::ShowWordSearchWindow() {
     searchWindow_->show();
     searchWindow_->raise();
     searchWindow_->activateWindow();
+}
+
+void MainWindow::OpenSuggestCluesWindow() {
+    if (!clueFinder_.Available()) {
+        form_->dialogs.MessageBox(kNoDictionaryMessage);
+        return;
+    }
+    SuggestCluesWindow(
+        *form_, clueFinder_, progress_, [this] { ShowState(); }, this)
+        .exec();
+}
+
+QMenu* MainWindow::ClueBoxMenu() {
+    QMenu* menu = txtClue_->createStandardContextMenu();
+    menu->addSeparator();
+    QMenu* suggest = menu->addMenu("Suggest a Clue");
+    suggest->setObjectName("mnuSuggestClue");
+    // The candidates are looked up when the menu opens, not before.
+    if (!clueFinder_.Available()) {
+        suggest->addAction(kNoDictionaryMessage)->setEnabled(false);
+        return menu;
+    }
+    const std::vector<ClueCandidate> candidates = ClueBoxSuggestions(*form_, clueFinder_);
+    if (candidates.empty()) suggest->addAction(kNoSuggestionText)->setEnabled(false);
+    for (const ClueCandidate& c : candidates) {
+        QString text = TextToQt(c.text).replace('&', "&&");
+        if (!c.baseForm.empty()) text += "\t" + TextToQt(c.Label());
+        const std::string clue = c.text;
+        connect(suggest->addAction(text), &QAction::triggered, this,
+                [this, clue] { Run([&] { TakeClueBoxSuggestion(*form_, clue); }); });
+    }
+    return menu;
 }
 
 void MainWindow::Startup(const std::string& currentDir) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "commands/import_commands.h"
+#include "dictionary/clue_candidates.h"
+#include "dictionary/wordnet.h"
 #include "export/export_command.h"
 #include "model/main_form.h"
 #include "platform/qt/qt_dialogs.h"
@@ -46,6 +48,10 @@ class MainWindow : public QMainWindow {
     // The import window and the progress of long work; tests answer and time them.
     ImportServices& importServices() { return importServices_; }
     QtProgressReports& progressReports() { return progress_; }
+    // The WordNet dictionary of the draft clues, read at the first suggestion asked for.
+    WordNet& dictionary() { return dictionary_; }
+    // The clue box's context menu: the standard entries and "Suggest a Clue".
+    QMenu* ClueBoxMenu();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +68,7 @@ class MainWindow : public QMainWindow {
     // after its close box destroyed it.
     void OpenWordListEditorWindow();
     void ShowWordSearchWindow();
+    void OpenSuggestCluesWindow();
 
     QtDialogs qtDialogs_;
     QtSurface surface_;
@@ -73,6 +80,8 @@ class MainWindow : public QMainWindow {
     ExportServices exportServices_;
     QtProgressReports progress_;
     ImportServices importServices_;
+    WordNet dictionary_{DictionaryFolder()};
+    ClueFinder clueFinder_{dictionary_};
     GridView* grid_ = nullptr;
     QListView* list1_ = nullptr;
     QListView* list2_ = nullptr;

@@ -1,0 +1,364 @@
+#include "dictionary/wordnet.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "platform/file_io.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kPosNames[] = {"noun", "verb", "adj", "adv"};
+// The index files of WordNet 3.0 are under 5 MB; a file far larger is no index.
+constexpr std::size_t kMaxIndexBytes = 64u << 20;
+// The longest synset line of WordNet 3.0 is about 11 KB.
+constexpr std::size_t kMaxSynsetLine = 1u << 20;
+
+std::size_t PosIndex(PartOfSpeech pos) {
+    return static_cast<std::size_t>(pos);
+}
+
+std::optional<PartOfSpeech> PosOfCode(std::string_view code) {
+    if (code == "n") return PartOfSpeech::kNoun;
+    if (code == "v") return PartOfSpeech::kVerb;
+    if (code == "a" || code == "s") return PartOfSpeech::kAdjective;
+    if (code == "r") return PartOfSpeech::kAdverb;
+    return std::nullopt;
+}
+
+// The fields of a line, split at blanks.
+class Fields {
+  public:
+    explicit Fields(std::string_view line) : line_(line) {}
+    std::optional<std::string_view> Next() {
+        while (at_ < line_.size() && line_[at_] == ' ') ++at_;
+        if (at_ >= line_.size()) return std::nullopt;
+        const std::size_t start = at_;
+        while (at_ < line_.size() && line_[at_] != ' ') ++at_;
+        return line_.substr(start, at_ - start);
+    }
+    std::string_view Rest() const { return line_.substr(std::min(at_, line_.size())); }
+
+  private:
+    std::string_view line_;
+    std::size_t at_ = 0;
+};
+
+// A number of the given base made of at most `maxDigits` digits; nothing for anything else.
+std::optional<std::uint32_t> Number(std::optional<std::string_view> field, int base,
+                                    std::size_t maxDigits = 9) {
+    if (!field || field->empty() || field->size() > maxDigits) return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : *field) {
+        int digit;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
+
+// A word of a synset as it reads: blanks for underscores, without an adjective's syntactic
+// marker such as "(a)" or "(ip)".
+std::string WordText(std::string_view word) {
+    if (!word.empty() && word.back() == ')') {
+        const std::size_t open = word.rfind('(');
+        if (open != std::string_view::npos && open > 0) word = word.substr(0, open);
+    }
+    std::string text(word);
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return text;
+}
+
+// Calls f with each line of a text.
+template <typename F>
+void ForEachLine(std::string_view text, F f) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        f(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The rules of detachment: a suffix and the ending that takes its place, in capitals.
+struct Detachment {
+    std::string_view suffix;
+    std::string_view ending;
+};
+constexpr Detachment kNounRules[] = {{"S", ""},      {"SES", "S"},   {"XES", "X"},   {"ZES", "Z"},
+                                     {"CHES", "CH"}, {"SHES", "SH"}, {"MEN", "MAN"}, {"IES", "Y"}};
+constexpr Detachment kVerbRules[] = {{"S", ""},   {"IES", "Y"}, {"ES", "E"},  {"ES", ""},
+                                     {"ED", "E"}, {"ED", ""},   {"ING", "E"}, {"ING", ""}};
+constexpr Detachment kAdjectiveRules[] = {{"ER", ""}, {"EST", ""}, {"ER", "E"}, {"EST", "E"}};
+
+}  // namespace
+
+std::string DictionaryFolder() {
+    const char* named = std::getenv("TESSAGRAM_WORDNET");
+    if (named && *named) return named;
+    return "/usr/share/wordnet";
+}
+
+std::string FoldSpelling(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (const char c : text) {
+        if (c >= 'a' && c <= 'z') {
+            folded += static_cast<char>(c - 'a' + 'A');
+        } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            folded += c;
+        }
+    }
+    return folded;
+}
+
+WordNet::WordNet(std::string folder) : folder_(std::move(folder)) {}
+
+WordNet::~WordNet() {
+    for (const int fd : data_)
+        if (fd >= 0) ::close(fd);
+}
+
+bool WordNet::Available() {
+    if (!loaded_) Load();
+    return available_;
+}
+
+void WordNet::Load() {
+    loaded_ = true;
+    // Every index is needed: without one, the database is not there as a whole.
+    std::array<std::string, 4> indexTexts;
+    for (const PartOfSpeech pos : kPartsOfSpeech) {
+        const std::string path = folder_ + "/index." + kPosNames[PosIndex(pos)];
+        if (!ReadWholeFile(path, indexTexts[PosIndex(pos)], kMaxIndexBytes)) return;
+    }
+    for (const PartOfSpeech pos : kPartsOfSpeech) {
+        ReadIndex(pos, indexTexts[PosIndex(pos)]);
+        indexTexts[PosIndex(pos)] = std::string();
+        std::string exceptions;
+        // A missing exception list only leaves its irregular forms unknown.
+        if (ReadWholeFile(folder_ + "/" + kPosNames[PosIndex(pos)] + ".exc", exceptions,
+                          kMaxIndexBytes))
+            ReadExceptions(pos, exceptions);
+        const std::string data = folder_ + "/data." + kPosNames[PosIndex(pos)];
+        const int fd = ::open(data.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        if (size <= 0) {
+            ::close(fd);
+            continue;
+        }
+        data_[PosIndex(pos)] = fd;
+        dataSize_[PosIndex(pos)] = static_cast<std::uint64_t>(size);
+    }
+    keys_.shrink_to_fit();
+    offsets_.shrink_to_fit();
+    available_ = true;
+}
+
+void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text) {
+    std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+    ForEachLine(text, [&](std::string_view line) {
+        // The licence at the top: lines that begin with two blanks.
+        if (line.empty() || line[0] == ' ') return;
+        Fields fields(line);
+        const auto lemma = fields.Next();
+        const auto posCode = fields.Next();
+        const auto synsetCount = Number(fields.Next(), 10, 6);
+        const auto pointerCount = Number(fields.Next(), 10, 3);
+        if (!lemma || !posCode || !synsetCount || !pointerCount) return;
+        for (std::uint32_t i = 0; i < *pointerCount; ++i)
+            if (!fields.Next()) return;
+        if (!Number(fields.Next(), 10, 6) || !Number(fields.Next(), 10, 6)) return;
+        const std::string key = FoldSpelling(*lemma);
+        if (key.empty()) return;
+        const auto first = static_cast<std::uint32_t>(offsets_.size());
+        for (std::uint32_t i = 0; i < *synsetCount; ++i) {
+            const auto offset = Number(fields.Next(), 10, 10);
+            if (!offset) break;
+            offsets_.push_back(*offset);
+        }
+        const auto count = static_cast<std::uint32_t>(offsets_.size()) - first;
+        if (count == 0) return;
+        entries.push_back({static_cast<std::uint32_t>(keys_.size()),
+                           static_cast<std::uint32_t>(key.size()), first, count});
+        keys_ += key;
+    });
+    // Spellings that fold alike ("t-shirt", "tshirt") stay in the file's order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [this](const auto& a, const auto& b) { return KeyOf(a) < KeyOf(b); });
+}
+
+void WordNet::ReadExceptions(PartOfSpeech pos, std::string_view text) {
+    std::vector<Exception>& list = exceptions_[PosIndex(pos)];
+    ForEachLine(text, [&](std::string_view line) {
+        Fields fields(line);
+        const auto inflected = fields.Next();
+        if (!inflected) return;
+        const std::string key = FoldSpelling(*inflected);
+        if (key.empty()) return;
+        while (const auto base = fields.Next()) {
+            std::string folded = FoldSpelling(*base);
+            if (!folded.empty()) list.push_back({key, std::move(folded)});
+        }
+    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.inflected < b.inflected; });
+}
+
+std::vector<std::uint32_t> WordNet::Senses(std::string_view folded, PartOfSpeech pos) {
+    std::vector<std::uint32_t> senses;
+    if (!Available()) return senses;
+    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+    auto at = std::lower_bound(
+        entries.begin(), entries.end(), folded,
+        [this](const IndexEntry& e, std::string_view key) { return KeyOf(e) < key; });
+    for (; at != entries.end() && KeyOf(*at) == folded; ++at) {
+        for (std::uint32_t i = 0; i < at->offsetCount; ++i) {
+            const std::uint32_t offset = offsets_[at->firstOffset + i];
+            if (std::find(senses.begin(), senses.end(), offset) == senses.end())
+                senses.push_back(offset);
+        }
+    }
+    return senses;
+}
+
+bool WordNet::Holds(std::string_view folded, PartOfSpeech pos) {
+    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+    const auto at = std::lower_bound(
+        entries.begin(), entries.end(), folded,
+        [this](const IndexEntry& e, std::string_view key) { return KeyOf(e) < key; });
+    return at != entries.end() && KeyOf(*at) == folded;
+}
+
+std::vector<std::string> WordNet::BaseForms(std::string_view folded, PartOfSpeech pos) {
+    std::vector<std::string> bases;
+    if (!Available()) return bases;
+    auto add = [&](std::string base) {
+        if (base.empty() || base == folded) return;
+        if (std::find(bases.begin(), bases.end(), base) != bases.end()) return;
+        if (Holds(base, pos)) bases.push_back(std::move(base));
+    };
+    const std::vector<Exception>& list = exceptions_[PosIndex(pos)];
+    auto at = std::lower_bound(
+        list.begin(), list.end(), folded,
+        [](const Exception& e, std::string_view key) { return e.inflected < key; });
+    for (; at != list.end() && at->inflected == folded; ++at) add(at->base);
+    std::span<const Detachment> rules;
+    switch (pos) {
+        case PartOfSpeech::kNoun:
+            rules = kNounRules;
+            break;
+        case PartOfSpeech::kVerb:
+            rules = kVerbRules;
+            break;
+        case PartOfSpeech::kAdjective:
+            rules = kAdjectiveRules;
+            break;
+        case PartOfSpeech::kAdverb:
+            break;
+    }
+    for (const Detachment& rule : rules) {
+        if (folded.size() <= rule.suffix.size() || !folded.ends_with(rule.suffix)) continue;
+        // A noun that ends in "ss" (GLASS, BOSS) is no plural of one without.
+        if (pos == PartOfSpeech::kNoun && rule.suffix == "S" && folded.ends_with("SS")) continue;
+        std::string base(folded.substr(0, folded.size() - rule.suffix.size()));
+        base += rule.ending;
+        add(std::move(base));
+    }
+    return bases;
+}
+
+WordSenses WordNet::LookUp(std::string_view folded) {
+    ++lookUps_;
+    WordSenses senses;
+    if (!Available() || folded.empty()) return senses;
+    for (const PartOfSpeech pos : kPartsOfSpeech) senses.own[PosIndex(pos)] = Senses(folded, pos);
+    for (const PartOfSpeech pos : kPartsOfSpeech) {
+        for (std::string& base : BaseForms(folded, pos)) {
+            std::vector<std::uint32_t> baseSenses = Senses(base, pos);
+            senses.bases.push_back({BaseForm{std::move(base), pos}, std::move(baseSenses)});
+        }
+    }
+    return senses;
+}
+
+std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset) {
+    if (!Available()) return std::nullopt;
+    const int fd = data_[PosIndex(pos)];
+    const std::uint64_t size = dataSize_[PosIndex(pos)];
+    if (fd < 0 || offset >= size) return std::nullopt;
+    // Reads from the offset until the end of the line, in growing steps.
+    // A line cut short by the end of the file is no synset.
+    std::string line;
+    std::size_t want = 512;
+    bool ended = false;
+    for (;;) {
+        const std::size_t have = line.size();
+        const std::uint64_t left = size - offset - have;
+        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(want, left));
+        if (step == 0) break;
+        line.resize(have + step);
+        const ssize_t got =
+            ::pread(fd, line.data() + have, step, static_cast<off_t>(offset + have));
+        if (got <= 0) {
+            line.resize(have);
+            break;
+        }
+        line.resize(have + static_cast<std::size_t>(got));
+        const std::size_t end = line.find('\n', have);
+        if (end != std::string::npos) {
+            line.resize(end);
+            ended = true;
+            break;
+        }
+        if (line.size() >= kMaxSynsetLine) return std::nullopt;
+        want *= 2;
+    }
+    if (!ended) return std::nullopt;
+    const std::size_t bar = line.find(" | ");
+    if (bar == std::string::npos) return std::nullopt;
+    Fields fields(std::string_view(line).substr(0, bar));
+    if (Number(fields.Next(), 10, 10) != offset) return std::nullopt;
+    if (!Number(fields.Next(), 10, 2)) return std::nullopt;  // lex_filenum
+    const auto type = fields.Next();
+    if (!type || PosOfCode(*type) != pos) return std::nullopt;
+    const auto wordCount = Number(fields.Next(), 16, 2);
+    if (!wordCount || *wordCount == 0) return std::nullopt;
+    Synset synset;
+    for (std::uint32_t i = 0; i < *wordCount; ++i) {
+        const auto word = fields.Next();
+        if (!word || !Number(fields.Next(), 16, 2)) return std::nullopt;
+        synset.words.push_back(WordText(*word));
+    }
+    const auto pointerCount = Number(fields.Next(), 10, 3);
+    if (!pointerCount) return std::nullopt;
+    for (std::uint32_t i = 0; i < *pointerCount; ++i) {
+        const auto symbol = fields.Next();
+        const auto target = Number(fields.Next(), 10, 10);
+        const auto targetPos = fields.Next();
+        const auto sourceTarget = fields.Next();
+        if (!symbol || !target || !targetPos || !sourceTarget) return std::nullopt;
+        const auto p = PosOfCode(*targetPos);
+        if (!p) return std::nullopt;
+        synset.pointers.push_back({std::string(*symbol), *target, *p});
+    }
+    synset.gloss = line.substr(bar + 3);
+    while (!synset.gloss.empty() && synset.gloss.back() == ' ') synset.gloss.pop_back();
+    return synset;
+}
+
+}  // namespace tg

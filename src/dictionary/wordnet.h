@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tg {
+
+inline constexpr const char* kNoDictionaryMessage =
+    "The English dictionary (WordNet) is not installed. Install Debian's wordnet-base package.";
+
+// The parts of speech in the order their senses are offered.
+enum class PartOfSpeech : std::uint8_t { kNoun, kVerb, kAdjective, kAdverb };
+inline constexpr std::array<PartOfSpeech, 4> kPartsOfSpeech = {
+    PartOfSpeech::kNoun, PartOfSpeech::kVerb, PartOfSpeech::kAdjective, PartOfSpeech::kAdverb};
+
+// The folder of the database: the one TESSAGRAM_WORDNET names, else Debian's.
+std::string DictionaryFolder();
+
+// A spelling as the grid holds it: its letters as capitals A to Z and its digits, everything
+// else left out ("T-shirt" gives TSHIRT, "o'clock" OCLOCK).
+std::string FoldSpelling(std::string_view text);
+
+// A pointer of a synset to another synset.
+struct SynsetPointer {
+    std::string symbol;  // "@" hypernym, ";u" usage domain, ...
+    std::uint32_t offset = 0;
+    PartOfSpeech pos = PartOfSpeech::kNoun;
+};
+
+// One synset read from a data file.
+struct Synset {
+    std::vector<std::string> words;  // as entered, underscores as blanks, without markers
+    std::vector<SynsetPointer> pointers;
+    std::string gloss;
+};
+
+// A base form of a word and the part of speech in which it was found.
+struct BaseForm {
+    std::string folded;
+    PartOfSpeech pos;
+};
+
+// What the database holds of a folded spelling.
+struct WordSenses {
+    // The synsets of the spelling itself in each part of speech, most frequent first.
+    std::array<std::vector<std::uint32_t>, 4> own;
+    // Its base forms by the exception lists and the rules of detachment, each with the synsets
+    // of its part of speech; in the order of the parts of speech.
+    std::vector<std::pair<BaseForm, std::vector<std::uint32_t>>> bases;
+};
+
+// The WordNet database read in place: the index files are read once, at the first look-up,
+// into a table from folded spellings to synsets; synsets are read from the data files by
+// offset when asked for. Damaged files give fewer senses, never a read outside the files'
+// bytes. Creating one reads nothing.
+class WordNet {
+  public:
+    explicit WordNet(std::string folder);
+    ~WordNet();
+    WordNet(const WordNet&) = delete;
+    WordNet& operator=(const WordNet&) = delete;
+
+    // Whether the database can be read: reads the index files at the first call.
+    bool Available();
+    // Whether the index files have been read.
+    bool Loaded() const { return loaded_; }
+
+    // The senses of a folded spelling (see FoldSpelling) and of its base forms; counted as one
+    // look-up.
+    WordSenses LookUp(std::string_view folded);
+    // The synsets of a folded spelling in one part of speech, most frequent first.
+    std::vector<std::uint32_t> Senses(std::string_view folded, PartOfSpeech pos);
+    // The base forms of a folded spelling in one part of speech that the index holds, other
+    // than the spelling itself: the exception list's first, then the rules of detachment.
+    std::vector<std::string> BaseForms(std::string_view folded, PartOfSpeech pos);
+    // The synset at a byte offset of a data file; nothing when the line there is no synset.
+    std::optional<Synset> ReadSynset(PartOfSpeech pos, std::uint32_t offset);
+
+    // The words looked up so far.
+    std::size_t LookUps() const { return lookUps_; }
+
+  private:
+    struct IndexEntry {
+        std::uint32_t keyStart;
+        std::uint32_t keyLength;
+        std::uint32_t firstOffset;  // into offsets_
+        std::uint32_t offsetCount;
+    };
+    struct Exception {
+        std::string inflected;
+        std::string base;
+    };
+
+    void Load();
+    void ReadIndex(PartOfSpeech pos, std::string_view text);
+    void ReadExceptions(PartOfSpeech pos, std::string_view text);
+    std::string_view KeyOf(const IndexEntry& entry) const {
+        return std::string_view(keys_).substr(entry.keyStart, entry.keyLength);
+    }
+    bool Holds(std::string_view folded, PartOfSpeech pos);
+
+    std::string folder_;
+    bool loaded_ = false;
+    bool available_ = false;
+    std::size_t lookUps_ = 0;
+    std::string keys_;
+    std::array<std::vector<IndexEntry>, 4> index_;  // sorted by key, then file order
+    std::vector<std::uint32_t> offsets_;
+    std::array<std::vector<Exception>, 4> exceptions_;  // sorted by inflected form
+    std::array<int, 4> data_{-1, -1, -1, -1};           // the data files, open for reading
+    std::array<std::uint64_t, 4> dataSize_{};
+};
+
+}  // namespace tg
