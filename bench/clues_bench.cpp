@@ -49,7 +49,7 @@ struct BigForm {
     test::FakeDialogs dialogs;
     test::RecordingSurface surface;
     MainForm form{dialogs, surface};
-    BigForm() { ImportFileAsNewList(form, BigListFile(), "list.txt", kDefaultMinimumScore); }
+    BigForm() { ImportFileAsNewList(form, BigListFile(), "list.txt", ListReading{}); }
 };
 
 class QuietProgress : public ProgressReports {
@@ -135,7 +135,8 @@ void BM_CluesCommandLine(benchmark::State& state) {
     const std::string list = BigListFile();
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (CluesFromCommandLine("/tmp/tessagram-clues-bench-out.tgl", list, false, out, err) != 0)
+        if (CluesFromCommandLine("/tmp/tessagram-clues-bench-out.tgl", list, false, {}, out, err) !=
+            0)
             state.SkipWithError("--clues failed");
         state.counters["message_given"] = static_cast<double>(out.str().size());
     }
