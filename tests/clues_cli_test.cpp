@@ -48,6 +48,28 @@ TEST_F(CluesCommandLine, GivesTheWordsWithoutAClueTheirFirstOwnCandidate) {
               "\"ORBIT\"\r\n\"The path described by one celestial body\"\r\n");
 }
 
+// LIST is read as --import reads it, with the same options: a semicolon list whose first row
+// names its columns, and the same list with that row read as a word and a clue.
+TEST_F(CluesCommandLine, TheListIsReadWithTheImportsOptions) {
+    MiniWordNet::WriteFile(dir.File("words.txt"), "Word;Clue\ncat;\norbit;Round, and round\n");
+    const Outcome header = RunProgram({"--clues", dir.File("out.tgl"), dir.File("words.txt")}, dir);
+    EXPECT_EQ(header.status, 0);
+    EXPECT_EQ(header.output, "Gave clues to 1 of 2 words.\n");
+    EXPECT_EQ(Read("out.tgl"),
+              "\"CAT\"\r\n\"Feline mammal usually having thick soft fur\"\r\n"
+              "\"ORBIT\"\r\n\"Round, and round\"\r\n");
+    const Outcome noHeader =
+        RunProgram({"--clues", dir.File("out.tgl"), dir.File("words.txt"), "--no-header"}, dir);
+    EXPECT_EQ(noHeader.status, 0);
+    EXPECT_EQ(noHeader.output, "Gave clues to 1 of 3 words.\n");
+    const Outcome plain = RunProgram(
+        {"--clues", dir.File("out.tgl"), dir.File("words.txt"), "--format", "plain"}, dir);
+    EXPECT_EQ(plain.status, 0);
+    // Each line is a word: only "cat;" folds to one the dictionary knows, and no clue is read.
+    EXPECT_EQ(plain.output, "Gave clues to 1 of 3 words.\n");
+    EXPECT_EQ(Read("out.tgl").find("Round"), std::string::npos);
+}
+
 TEST_F(CluesCommandLine, AllReplacesTheCluesAndTheListMayBeWrittenOverItself) {
     const std::string list = "\"CAT\"\r\n\"Pet\"\r\n\"GUY\"\r\n\"\"\r\n\"DOG\"\r\n\"Barks\"\r\n";
     MiniWordNet::WriteFile(dir.File("words.tgl"), list);
@@ -98,7 +120,7 @@ TEST_F(CluesCommandLine, WrongArgumentsEndWithTwo) {
         {"--clues", dir.File("out.tgl")},
         {"--clues", dir.File("out.txt"), dir.File("words.txt")},
         {"--all", dir.File("words.txt")},
-        {"--clues", dir.File("out.tgl"), dir.File("words.txt"), "--min-score", "3"},
+        {"--clues", dir.File("out.tgl"), dir.File("words.txt"), "--format", "xls"},
         {"--clues", dir.File("out.tgl"), "--import", dir.File("b.tgl"), dir.File("words.txt")},
     };
     for (const auto& args : cases) {
