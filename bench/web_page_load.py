@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Times the exported web page of the biggest puzzle (149 words) in headless Chromium.
 
     bench/web_page_load.py [PROGRAM] [LOADS]
