@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/import_command_line.h"
 #include "cli/stream_dialogs.h"
 #include "commands/build_commands.h"
 #include "commands/import_commands.h"
@@ -37,13 +38,7 @@ int BuildFromCommandLine(const std::string& outPath, const std::string& listPath
     StreamDialogs dialogs(err);
     NullSurface surface;
     MainForm form(dialogs, surface);
-    const NewListImport imported =
-        ImportFileAsNewList(form, listPath, FileTitle(listPath), reading);
-    if (!imported.count) {
-        if (!imported.reason.empty())
-            err << "tessagram: " << listPath << ": " << imported.reason << "\n";
-        return 1;
-    }
+    if (!ReadListOfCommandLine(form, listPath, reading, err)) return 1;
     BuildRequest request;
     request.seed = seed;
     if (!wordsPath.empty()) {

@@ -1,5 +1,6 @@
 #include "cli/clues_command_line.h"
 
+#include "cli/import_command_line.h"
 #include "cli/stream_dialogs.h"
 #include "commands/clue_commands.h"
 #include "commands/import_commands.h"
@@ -25,13 +26,7 @@ int CluesFromCommandLine(const std::string& outPath, const std::string& list, bo
     StreamDialogs dialogs(err);
     NullSurface surface;
     MainForm form(dialogs, surface);
-    // The import makes no list of a file with nothing to import, and says why.
-    const NewListImport imported = ImportFileAsNewList(form, list, FileTitle(list), reading);
-    if (!imported.count) {
-        if (!imported.reason.empty())
-            err << "tessagram: " << list << ": " << imported.reason << "\n";
-        return 1;
-    }
+    if (!ReadListOfCommandLine(form, list, reading, err)) return 1;
     const int words = form.List1.Count();
     const std::size_t given = GiveFirstClues(form, finder, all);
     if (!WriteWordList(form, outPath)) return 1;

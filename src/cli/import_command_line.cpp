@@ -15,14 +15,19 @@ int ImportFromCommandLine(const std::string& outPath, const std::string& in,
     StreamDialogs dialogs(err);
     NullSurface surface;
     MainForm form(dialogs, surface);
-    const NewListImport imported = ImportFileAsNewList(form, in, FileTitle(in), reading);
-    if (!imported.count) {
-        if (!imported.reason.empty()) err << "tessagram: " << in << ": " << imported.reason << "\n";
-        return 1;
-    }
+    const std::optional<ImportCount> imported = ReadListOfCommandLine(form, in, reading, err);
+    if (!imported) return 1;
     if (!WriteWordList(form, outPath)) return 1;
-    out << ImportedMessage(*imported.count) << "\n";
+    out << ImportedMessage(*imported) << "\n";
     return 0;
+}
+
+std::optional<ImportCount> ReadListOfCommandLine(MainForm& form, const std::string& path,
+                                                 const ListReading& reading, std::ostream& err) {
+    const NewListImport imported = ImportFileAsNewList(form, path, FileTitle(path), reading);
+    if (!imported.count && !imported.reason.empty())
+        err << "tessagram: " << path << ": " << imported.reason << "\n";
+    return imported.count;
 }
 
 }  // namespace tg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,5 +16,12 @@ namespace tg {
 // for a name that is no word list's.
 int ImportFromCommandLine(const std::string& outPath, const std::string& in,
                           const ListReading& reading, std::ostream& out, std::ostream& err);
+
+// The list of a command that reads one (--import, --build, --clues): the form's list replaced
+// by the file at path, read through the import as reading says. Nothing when no list was made,
+// after the reason on err ("tessagram: PATH: REASON") where the reader's message did not tell
+// it.
+std::optional<ImportCount> ReadListOfCommandLine(MainForm& form, const std::string& path,
+                                                 const ListReading& reading, std::ostream& err);
 
 }  // namespace tg
