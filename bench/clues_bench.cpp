@@ -52,17 +52,6 @@ struct BigForm {
     BigForm() { ImportFileAsNewList(form, BigListFile(), "list.txt", ListReading{}); }
 };
 
-class QuietProgress : public ProgressReports {
-    struct Report : ProgressReport {
-        bool Advance(std::size_t, std::size_t) override { return true; }
-    };
-
-  public:
-    std::unique_ptr<ProgressReport> Start(const std::string&) override {
-        return std::make_unique<Report>();
-    }
-};
-
 // Every word of 3 to 12 letters a-z of the common dictionary, in capitals: the share with a
 // candidate of any form, and with one of its own form first.
 void BM_CommonWordsCoverage(benchmark::State& state) {
@@ -117,7 +106,7 @@ void BM_TakeAllFirstSuggestions(benchmark::State& state) {
         ClueFinder finder(wordnet);
         finder.Available();
         SuggestClues suggest(big.form, finder);
-        QuietProgress progress;
+        test::FakeProgress progress;
         state.ResumeTiming();
         suggest.TakeAllFirst(progress);
         state.PauseTiming();
@@ -156,7 +145,7 @@ void BM_WindowOpening(benchmark::State& state) {
         WordNet fresh(DictionaryFolder());
         WordNet& wordnet = cold ? fresh : warm;
         ClueFinder finder(wordnet);
-        QuietProgress progress;
+        test::FakeProgress progress;
         const std::size_t before = wordnet.LookUps();
         state.ResumeTiming();
         {
