@@ -110,6 +110,8 @@ struct LengthIndex {
     std::vector<int> words;
     std::array<int, 4> rankEnd{};                  // the end of each rank among the words
     std::vector<std::vector<std::uint64_t>> bits;  // [position * 26 + letter][block]
+    // [position * 26 + letter]: the first word that holds the letter there, or the word count.
+    std::vector<int> first;
 };
 
 // The ranks of the words are taken in three tiers: words of three letters or more with a clue,
@@ -207,6 +209,15 @@ class Builder {
   private:
     void ReadPuzzle(const Puzzle& puzzle);
     void Index(std::uint32_t seed);
+    // The words the fill takes, up to maxRank: which lengths hold a letter at a position among
+    // those not used.
+    void CountFree();
+    // Adds `change` to the count of free words for each letter of the word.
+    void CountWord(int w, int change);
+    // Marks the word used or not, and keeps the count of free words up to date.
+    void SetUsed(int w, bool used);
+    // Lets the fill take the barred words, which are not counted free while they are barred.
+    void EndBarring(const Layout& layout, const std::vector<int>& barred);
     // Writes the word into the layout.
     void Stamp(Layout& layout, const Move& move) const;
     Layout Rebuild(const std::vector<Move>& moves);
@@ -267,6 +278,12 @@ class Builder {
     std::array<std::vector<int>, kTiers> tierList_;  // the words of each tier, in list order
     int placeable_ = 0;                              // words of the tiers the fill takes
     int maxRank_ = 3;                                // the fill takes words up to this rank
+    int longest_ = kLongestWord;                     // the longest word of those ranks
+    // [position * 26 + letter]: bit l when a word of length l of those ranks not used in the
+    // fill holds the letter at the position; freeWords_ counts those words,
+    // [(length * kLongestWord + position) * 26 + letter].
+    std::array<std::uint32_t, kLongestWord * 26> lengthsWith_{};
+    std::vector<int> freeWords_;
     // A later tier only adds: the search takes out only its words, and keeps as many words of
     // the tiers before it as the layout it started from.
     int perturbFrom_ = 0;
@@ -331,6 +348,14 @@ void Builder::Index(std::uint32_t seed) {
         const std::size_t blocks = (group.words.size() + 63) / 64;
         group.bits.assign(static_cast<std::size_t>(length) * 26,
                           std::vector<std::uint64_t>(group.words.empty() ? 0 : blocks, 0));
+        group.first.assign(static_cast<std::size_t>(length) * 26,
+                           static_cast<int>(group.words.size()));
+        for (int i = static_cast<int>(group.words.size()) - 1; i >= 0; --i) {
+            const std::string& text = words_[group.words[i]].text;
+            for (int k = 0; k < length; ++k) {
+                if (HoldsLetter(text[k])) group.first[k * 26 + (text[k] - 'A')] = i;
+            }
+        }
         for (int i = 0; i < static_cast<int>(group.words.size()); ++i) {
             Word& word = words_[group.words[i]];
             word.position = i;
@@ -342,6 +367,61 @@ void Builder::Index(std::uint32_t seed) {
             meter_.Count();
         }
     }
+}
+
+void Builder::CountFree() {
+    longest_ = 0;
+    lengthsWith_ = {};
+    freeWords_.assign(static_cast<std::size_t>(kLongestWord + 1) * kLongestWord * 26, 0);
+    for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
+        const Word& word = words_[w];
+        if (word.rank > maxRank_) continue;
+        longest_ = std::max(longest_, word.length);
+        if (flags_[w] & kUsed) continue;
+        for (int k = 0; k < word.length; ++k) {
+            if (!HoldsLetter(word.text[k])) continue;
+            const int at = k * 26 + (word.text[k] - 'A');
+            ++freeWords_[word.length * kLongestWord * 26 + at];
+            lengthsWith_[at] |= 1u << word.length;
+        }
+    }
+}
+
+void Builder::CountWord(int w, int change) {
+    const Word& word = words_[w];
+    if (word.rank > maxRank_) return;
+    for (int k = 0; k < word.length; ++k) {
+        if (!HoldsLetter(word.text[k])) continue;
+        const int at = k * 26 + (word.text[k] - 'A');
+        int& free = freeWords_[word.length * kLongestWord * 26 + at];
+        free += change;
+        if (free == 0) lengthsWith_[at] &= ~(1u << word.length);
+        if (free == 1 && change > 0) lengthsWith_[at] |= 1u << word.length;
+    }
+}
+
+void Builder::SetUsed(int w, bool used) {
+    if (static_cast<bool>(flags_[w] & kUsed) == used) return;
+    flags_[w] = used ? flags_[w] | kUsed : flags_[w] & ~kUsed;
+    CountWord(w, used ? -1 : 1);
+}
+
+void Builder::EndBarring(const Layout& layout, const std::vector<int>& barred) {
+    barring_ = false;
+    // The slots the barred words may take: the only ones left, as no other word fits any more.
+    std::array<std::uint32_t, kLongestWord* 26> others = lengthsWith_;
+    lengthsWith_ = {};
+    for (const int w : barred) {
+        const Word& word = words_[w];
+        if (word.rank > maxRank_) continue;
+        for (int k = 0; k < word.length; ++k) {
+            if (HoldsLetter(word.text[k]))
+                lengthsWith_[k * 26 + (word.text[k] - 'A')] |= 1u << word.length;
+        }
+    }
+    FindAllSlots(layout);
+    lengthsWith_ = others;
+    for (const int w : barred) CountWord(w, 1);
 }
 
 void Builder::Stamp(Layout& layout, const Move& move) const {
@@ -508,7 +588,7 @@ bool Builder::PlaceFirst(Layout& layout, bool barring) {
     }
     if (!move) return false;
     Stamp(layout, *move);
-    flags_[best] |= kUsed;
+    SetUsed(best, true);
     return true;
 }
 
@@ -517,23 +597,40 @@ int Builder::Lookup(const Layout& layout, const Slot& slot) {
     const int step = slot.across ? 1 : kColumns;
     std::array<const std::vector<std::uint64_t>*, kLongestWord> rows{};
     int count = 0;
+    // A slot with a letter no word the fill takes holds there is passed over at once.
+    const int taken = group.rankEnd[maxRank_];
     for (int k = 0, n = slot.start; k < slot.length; ++k, n += step) {
-        if (layout.letters[n] != ' ')
-            rows[count++] = &group.bits[k * 26 + (layout.letters[n] - 'A')];
+        if (layout.letters[n] == ' ') continue;
+        const int row = k * 26 + (layout.letters[n] - 'A');
+        if (group.first[row] >= taken) return -1;
+        rows[count++] = &group.bits[row];
     }
     const std::uint8_t blocked = barring_ ? (kUsed | kBarred) : kUsed;
-    // The words of the ranks the fill takes come first in the index.
-    const int end = group.rankEnd[maxRank_];
-    for (int b = 0; b * 64 < end; ++b) {
-        meter_.Count();
-        std::uint64_t bits = (*rows[0])[b];
-        for (int i = 1; i < count && bits != 0; ++i) bits &= (*rows[i])[b];
-        for (; bits != 0; bits &= bits - 1) {
-            const int position = b * 64 + std::countr_zero(bits);
-            if (position >= end) return -1;
-            const int w = group.words[position];
-            if (!(flags_[w] & blocked)) return w;
+    // The first word that fits among positions [from, to), or -1.
+    auto scan = [&](int from, int to) {
+        for (int b = from / 64; b * 64 < to; ++b) {
+            meter_.Count();
+            std::uint64_t bits = (*rows[0])[b];
+            for (int i = 1; i < count && bits != 0; ++i) bits &= (*rows[i])[b];
+            if (b == from / 64) bits &= ~0ull << (from % 64);
+            for (; bits != 0; bits &= bits - 1) {
+                const int position = b * 64 + std::countr_zero(bits);
+                if (position >= to) return -1;
+                const int w = group.words[position];
+                if (!(flags_[w] & blocked)) return w;
+            }
         }
+        return -1;
+    };
+    // The ranks the fill takes in turn; within a rank the scan starts at a random word and goes
+    // round, so that the same slot gets different words in different fills.
+    for (int rank = 0, begin = 0; rank <= maxRank_; begin = group.rankEnd[rank++]) {
+        const int end = group.rankEnd[rank];
+        if (end <= begin) continue;
+        const int from = begin + random_.Below(end - begin);
+        int w = scan(from, end);
+        if (w < 0 && from > begin) w = scan(begin, from);
+        if (w >= 0) return w;
     }
     return -1;
 }
@@ -549,28 +646,47 @@ void Builder::AddSlots(const Layout& layout, int n, bool across) {
     const int high = across ? frameRight_ : frameBottom_;
     const int lineLength = across ? kColumns : kRows;
     const int line = n - position * step;  // the line's first square
-    for (int a = position; a >= low && position - a < kLongestWord; --a) {
+    const int letter = layout.letters[n] - 'A';
+    meter_.Count();
+    // Nothing to do when no free word holds the letter anywhere.
+    std::uint32_t any = 0;
+    for (int k = 0; k < longest_; ++k) any |= lengthsWith_[k * 26 + letter];
+    if (any == 0) return;
+    // The squares from n on that a slot may reach, the same for every first square: the
+    // crossings up to each, and whether a slot may end there (the square after it is blank).
+    std::array<std::int8_t, kLongestWord> crossingsTo{};
+    std::uint32_t mayEnd = 0;  // bit i: a slot may end i squares after n
+    int reach = 0;
+    int crossings = 1;
+    bool previousCrossed = true;
+    for (int b = position; b <= high && b - position < longest_; ++b, ++reach) {
+        if (b > position) {
+            const int m = line + b * step;
+            if (Open(layout, m, across)) {
+                previousCrossed = false;
+            } else if (!previousCrossed && Crossable(layout, m, across)) {
+                ++crossings;
+                previousCrossed = true;
+            } else {
+                break;
+            }
+        }
+        crossingsTo[reach] = static_cast<std::int8_t>(crossings);
+        if (b + 1 >= lineLength || layout.letters[line + (b + 1) * step] == ' ')
+            mayEnd |= 1u << reach;
+    }
+    for (int a = position; a >= low && position - a < longest_; --a) {
         if (a < position && !Open(layout, line + a * step, across)) break;
         if (a > 0 && layout.letters[line + (a - 1) * step] != ' ') continue;
-        int crossings = 1;
-        bool previousCrossed = true;
-        for (int b = position; b <= high && b - a < kLongestWord; ++b) {
-            if (b > position) {
-                const int m = line + b * step;
-                if (Open(layout, m, across)) {
-                    previousCrossed = false;
-                } else if (!previousCrossed && Crossable(layout, m, across)) {
-                    ++crossings;
-                    previousCrossed = true;
-                } else {
-                    break;
-                }
-            }
-            const int length = b - a + 1;
-            if (index_[length].rankEnd[maxRank_] == 0) continue;
-            if (b + 1 < lineLength && layout.letters[line + (b + 1) * step] != ' ') continue;
+        const int offset = position - a;  // of n in the slot
+        // The lengths a slot from a may have: it ends where it may, and a word the fill takes
+        // is that long and holds the square's letter at the offset.
+        for (std::uint32_t lengths = lengthsWith_[offset * 26 + letter] & (mayEnd << (offset + 1));
+             lengths != 0; lengths &= lengths - 1) {
+            const int length = std::countr_zero(lengths);
+            const int i = length - offset - 1;
             meter_.Count();
-            Slot slot{line + a * step, length, across, crossings, random_.Below(24), -1};
+            Slot slot{line + a * step, length, across, crossingsTo[i], random_.Below(24), -1};
             slot.word = Lookup(layout, slot);
             if (slot.word >= 0) slots_.push_back(slot);
         }
@@ -605,9 +721,15 @@ void Builder::UpdateSlots(const Layout& layout, const Move& move) {
         slots_[kept++] = slot;
     }
     slots_.resize(kept);
-    for (int n = 0; n < kSquares; ++n) {
-        for (const bool across : {true, false}) {
-            if (touched(n, across) && Crossable(layout, n, across)) AddSlots(layout, n, across);
+    for (int row = std::max(0, top - 1); row <= std::min(kRows - 1, bottom + 1); ++row) {
+        for (int n = row * kColumns; n < (row + 1) * kColumns; ++n) {
+            if (Crossable(layout, n, true)) AddSlots(layout, n, true);
+        }
+    }
+    for (int column = std::max(0, left - 1); column <= std::min(kColumns - 1, right + 1);
+         ++column) {
+        for (int n = column; n < kSquares; n += kColumns) {
+            if (Crossable(layout, n, false)) AddSlots(layout, n, false);
         }
     }
 }
@@ -627,19 +749,29 @@ std::int64_t Builder::Score(const Layout& layout, const Slot& slot) const {
 void Builder::Fill(Layout& layout, const std::vector<int>& barred) {
     // The flags hold for this fill only, however it ends.
     struct Clear {
-        std::vector<std::uint8_t>& flags;
+        Builder& builder;
         const Layout& layout;
         const std::vector<int>& barred;
         ~Clear() {
-            for (const Move& move : layout.moves) flags[move.word] = 0;
-            for (const int w : barred) flags[w] = 0;
+            for (const Move& move : layout.moves) builder.SetUsed(move.word, false);
+            for (const int w : barred) {
+                if (builder.barring_) builder.CountWord(w, 1);
+                builder.flags_[w] = 0;
+            }
+            builder.barring_ = false;
         }
-    } clear{flags_, layout, barred};
-    for (const Move& move : layout.moves) flags_[move.word] |= kUsed;
-    for (const int w : barred) flags_[w] |= kBarred;
+    } clear{*this, layout, barred};
+    for (const Move& move : layout.moves) SetUsed(move.word, true);
     barring_ = !barred.empty();
+    for (const int w : barred) {
+        flags_[w] |= kBarred;
+        CountWord(w, -1);
+    }
     if (layout.moves.empty() && !baseHasWords_ && room_ > 0) {
-        if (!PlaceFirst(layout, true) && !PlaceFirst(layout, false)) return;
+        if (!PlaceFirst(layout, true)) {
+            if (barring_) EndBarring(layout, barred);
+            if (!PlaceFirst(layout, false)) return;
+        }
     }
     FindAllSlots(layout);
     while (static_cast<int>(layout.moves.size()) < room_) {
@@ -656,13 +788,12 @@ void Builder::Fill(Layout& layout, const std::vector<int>& barred) {
         }
         if (!best) {
             if (!barring_) return;
-            barring_ = false;
-            FindAllSlots(layout);
+            EndBarring(layout, barred);
             continue;
         }
         const Move move{best->word, best->start, best->across};
         Stamp(layout, move);
-        flags_[move.word] |= kUsed;
+        SetUsed(move.word, true);
         UpdateSlots(layout, move);
     }
 }
@@ -931,6 +1062,7 @@ Layout Builder::Run(std::int64_t work, bool stopWhenAllPlaced) {
     for (int tier = 0; tier < kTiers; ++tier) {
         if (tierWords_[tier] == 0) continue;
         maxRank_ = tier == kTiers - 1 ? 3 : tier;
+        CountFree();
         placeable_ = 0;
         for (int t = 0; t <= tier; ++t) placeable_ += tierWords_[t];
         bool later = false;
