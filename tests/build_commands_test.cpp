@@ -150,30 +150,35 @@ TEST_F(Building, AllWordsAreOfferedForAnyListThatHoldsWords) {
 }
 
 // Named words are looked up in the list without regard to case and placed as the list holds
-// them, with its clue, each once however often it is named; those the list does not hold are
-// named once and left out; small letters, which the puzzle check would not find in the grid,
-// are left out with their reason.
+// them, with its clue, each once however often it is named. A name counts once however often it
+// is typed, case for case: a second spelling of a placed word is in the puzzle already, and one
+// of a word left out shares its reason. Names the list does not hold are left out; small
+// letters, which the puzzle check would not find in the grid, are left out with their reason.
 TEST_F(Building, NamedWordsComeFromTheList) {
     UseList({"HORSE", "HAT", "ROT", "EGG", "lamb"});
     BuildRequest request = Request();
     request.allWords = false;
-    request.namedWords = "horse\r\n  Hat \nmoose\n\nrot\nLAMB\nMoose\nHORSE\n";
+    request.namedWords =
+        "horse\r\n  Hat \nmoose\n\nrot\nLAMB\nMoose\nHORSE\nmoose\nlamb\nhorse\n";
     const BuildReport report = BuildPuzzleCommand(form, request, reports);
-    EXPECT_EQ(report.offered, 5);
+    // horse, Hat, moose, rot, LAMB, Moose, HORSE and lamb.
+    EXPECT_EQ(report.offered, 8);
     EXPECT_EQ(report.placed, 3);
-    EXPECT_EQ(report.leftOut,
-              (std::vector<BuildLeftOut>{
-                  {"lamb",
-                   " has small letters, which the grid shows as capitals: the puzzle check "
-                   "would not know the word."},
-                  {"moose", " is not in the word list."}}));
+    const std::string smallLetters =
+        " has small letters, which the grid shows as capitals: the puzzle check would not know "
+        "the word.";
+    EXPECT_EQ(report.leftOut, (std::vector<BuildLeftOut>{{"lamb", smallLetters},
+                                                         {"HORSE", " is in the puzzle already."},
+                                                         {"lamb", smallLetters},
+                                                         {"moose", " is not in the word list."},
+                                                         {"Moose", " is not in the word list."}}));
     std::vector<std::string> placed = PlacedWords();
     std::sort(placed.begin(), placed.end());
     EXPECT_EQ(placed, (std::vector<std::string>{"HAT", "HORSE", "ROT"}));
 }
 
 // With fill, the named words go in first and the list fills the grid around them; only the
-// named words left out are named, and the count takes in the whole list once.
+// named words left out are named, and the count takes in the whole list once and each name.
 TEST_F(Building, NamedWordsThenTheFill) {
     UseList({"HORSE", "HAT", "ROT", "EGG", "SHOE", "TOE", "GOES", "HERO", "ARE", "STAR", "OAT"});
     BuildRequest request = Request();
@@ -182,9 +187,12 @@ TEST_F(Building, NamedWordsThenTheFill) {
     request.namedWords = "star\nhorse\nSTAR\nzebra\n";
     const BuildReport report = BuildPuzzleCommand(form, request, reports);
     EXPECT_TRUE(report.built);
-    EXPECT_EQ(report.offered, 12);
+    // The eleven words of the list, STAR beside star, and zebra.
+    EXPECT_EQ(report.offered, 13);
     EXPECT_GE(report.placed, 6);
-    EXPECT_EQ(report.leftOut, (std::vector<BuildLeftOut>{{"zebra", " is not in the word list."}}));
+    EXPECT_EQ(report.leftOut,
+              (std::vector<BuildLeftOut>{{"STAR", " is in the puzzle already."},
+                                         {"zebra", " is not in the word list."}}));
     const std::vector<std::string> placed = PlacedWords();
     ASSERT_GE(placed.size(), 2u);
     EXPECT_EQ(std::set<std::string>(placed.begin(), placed.begin() + 2),

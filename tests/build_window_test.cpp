@@ -119,9 +119,11 @@ TEST_F(BuildWindowTest, TypedWordsAndTheFill) {
     EXPECT_FALSE(fill->isChecked());
     QTest::mouseClick(build.findChild<QPushButton*>("btnbuild"), Qt::LeftButton);
     EXPECT_EQ(window.form().puzzle.WordCount, 2);
-    EXPECT_EQ(build.findChild<QLabel*>("lblresult")->text().toStdString(), "Placed 2 of 3 words.");
+    // moose, horse, HORSE and hat: a name typed twice counts once, case for case, and HORSE
+    // names the word horse placed.
+    EXPECT_EQ(build.findChild<QLabel*>("lblresult")->text().toStdString(), "Placed 2 of 4 words.");
     EXPECT_EQ(build.findChild<QPlainTextEdit*>("txtleftout")->toPlainText().toStdString(),
-              "moose is not in the word list.");
+              "HORSE is in the puzzle already.\nmoose is not in the word list.");
     // Typing on leaves the fill as the user set it.
     build.findChild<QPlainTextEdit*>("txtwords")->appendPlainText("egg");
     EXPECT_FALSE(fill->isChecked());
@@ -135,7 +137,7 @@ TEST_F(BuildWindowTest, TypedWordsAndTheFill) {
     for (int i = 0; i < 3; ++i) first.emplace(puzzle.Words[i].WordText());
     EXPECT_EQ(first, (std::set<std::string>{"HORSE", "HAT", "EGG"}));
     EXPECT_EQ(build.findChild<QPlainTextEdit*>("txtleftout")->toPlainText().toStdString(),
-              "moose is not in the word list.");
+              "HORSE is in the puzzle already.\nmoose is not in the word list.");
 }
 
 TEST_F(BuildWindowTest, TheEditMenuOpensItWithCtrlB) {

@@ -272,14 +272,15 @@ TEST_F(CommandLineBuild, WritesThePuzzleAndNamesTheWordsLeftOut) {
     EXPECT_EQ(few.output, "Placed 2 of 3 words.\nmoose\n");
 }
 
-// --fill places the named words first and fills the grid from the list; a word named twice
-// counts once; only the named words left out are named.
+// --fill places the named words first and fills the grid from the list; a name typed twice
+// counts once, case for case, so HORSE counts beside horse and is named as not placed again;
+// only the named words left out are named.
 TEST_F(CommandLineBuild, FillsTheGridAroundTheNamedWords) {
     WriteBytes(dir.File("theme.txt"), "horse\nHORSE\nhat\nmoose\n");
     const Outcome filled =
         RunProgram({"--build", out, list, "--words", dir.File("theme.txt"), "--fill"}, dir);
     EXPECT_EQ(filled.status, 0) << filled.errors;
-    EXPECT_EQ(filled.output, "Placed 4 of 6 words.\nmoose\n");
+    EXPECT_EQ(filled.output, "Placed 4 of 7 words.\nHORSE\nmoose\n");
     const std::string bytes = ReadBytes(out);
     ASSERT_EQ(bytes.size(), 5u * 84);
     for (const char* word : {"HORSE", "HAT", "ROT", "EGG"})

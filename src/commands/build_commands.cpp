@@ -52,7 +52,8 @@ std::optional<BuildWords> WordsToBuild(const MainForm& form, const BuildRequest&
         byCapitals.emplace(std::move(key), i);
     }
     std::vector<BuildCandidate>& named = request.fill ? out.theme : out.words;
-    std::unordered_set<std::string> seen;  // the names met, by their capitals
+    std::unordered_set<std::string> seen;  // the names met, as typed
+    std::unordered_set<int> taken;         // the list's words named so far
     std::size_t start = 0;
     while (start <= request.namedWords.size()) {
         if (!read()) return std::nullopt;
@@ -62,12 +63,16 @@ std::optional<BuildWords> WordsToBuild(const MainForm& form, const BuildRequest&
             Trim(std::string_view(request.namedWords).substr(start, end - start)));
         start = end + 1;
         if (name.empty()) continue;
+        if (!seen.insert(name).second) continue;
         std::string key = name;
         ToCapitals(key.data(), key.size());
-        if (!seen.insert(key).second) continue;
         const auto found = byCapitals.find(key);
         if (found == byCapitals.end()) {
             out.notInList.push_back(name);
+            continue;
+        }
+        if (!taken.insert(found->second).second) {
+            out.sameWord.emplace_back(name, TrimRight(list.Text(found->second)));
             continue;
         }
         named.push_back(
@@ -124,7 +129,7 @@ BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
         built.push_back({p.word, p.clue, p.start, p.across});
     report.placed = static_cast<int>(built.size());
     report.offered = static_cast<int>(result.placements.size() + result.leftOut.size() +
-                                      words->notInList.size());
+                                      words->sameWord.size() + words->notInList.size());
     // A fill draws on the list as it needs: the window names only the named words left out.
     std::unordered_set<std::string_view> named;
     if (request.fill) {
@@ -134,6 +139,19 @@ BuildReport BuildPuzzleCommand(MainForm& form, const BuildRequest& request,
         if (request.fill && !named.contains(left.word)) continue;
         report.leftOut.push_back(
             {Windows1252ToUtf8(left.word), std::string(LeftOutText(left.reason))});
+    }
+    // A second name of a word shares its fate: in the puzzle already once the word is placed,
+    // else left out for the word's reason.
+    std::unordered_map<std::string_view, LeftOutReason> reasons;
+    if (!words->sameWord.empty()) {
+        for (const LeftOutWord& left : result.leftOut) reasons.emplace(left.word, left.reason);
+    }
+    for (const auto& [name, word] : words->sameWord) {
+        const auto reason = reasons.find(word);
+        report.leftOut.push_back(
+            {Windows1252ToUtf8(name),
+             std::string(LeftOutText(reason == reasons.end() ? LeftOutReason::kAlreadyPlaced
+                                                             : reason->second))});
     }
     for (const std::string& name : words->notInList)
         report.leftOut.push_back({Windows1252ToUtf8(name), " is not in the word list."});

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/main_form.h"
@@ -56,6 +57,10 @@ struct BuildWords {
     std::vector<BuildCandidate> words;
     // With fill: the named words, placed first; `words` is then the whole list.
     std::vector<BuildCandidate> theme;
+    // A name is counted once however often it is typed, case for case: "horse" and "HORSE" are
+    // two names of the list's one word, which goes to the build once; here are the later names,
+    // each with the word as the list holds it.
+    std::vector<std::pair<std::string, std::string>> sameWord;
     std::vector<std::string> notInList;  // named words the list does not hold, each once
 };
 
