@@ -2,6 +2,9 @@
 // previous_builder.*) and a plain greedy that takes the longest word first and puts each next
 // word at the first place where it crosses the grid legally, on an empty grid.
 //
+// The small lists are also built with seeds 1 to 3 by both builders, and each build compared
+// with the previous builder's by the builder's order of layouts.
+//
 // The lists come from Debian's dictionaries: every line of /usr/share/dict/american-english of
 // 3 to 20 letters a to z, in capitals ("the whole list", 63,733 words), and the same of
 // american-english-insane. Small lists: 15 lists each of 10, 20 and 40 words of 3 to 12
@@ -27,6 +30,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fakes.h"
@@ -174,21 +178,29 @@ Placements BaselineBuild(const List& list) {
     return placements;
 }
 
-Placements PreviousBuild(const List& list) {
+Placements PreviousBuildSeeded(const List& list, std::uint32_t seed) {
     std::vector<tg::previous::BuildCandidate> words;
     words.reserve(list.size());
     for (const tg::BuildCandidate& c : list) words.push_back({c.word, c.clue});
     const tg::Puzzle empty;
     Placements out;
     for (const tg::previous::BuildPlacement& p :
-         tg::previous::BuildPuzzle(empty, words, 1).placements)
+         tg::previous::BuildPuzzle(empty, words, seed).placements)
         out.push_back({p.word, p.clue, p.start, p.across});
     return out;
 }
 
-Placements Build(const List& list) {
+Placements BuildSeeded(const List& list, std::uint32_t seed) {
     const tg::Puzzle empty;
-    return tg::BuildPuzzle(empty, list, 1).placements;
+    return tg::BuildPuzzle(empty, list, seed).placements;
+}
+
+Placements PreviousBuild(const List& list) {
+    return PreviousBuildSeeded(list, 1);
+}
+
+Placements Build(const List& list) {
+    return BuildSeeded(list, 1);
 }
 
 // Whether every run of two or more letters is one word at its place, and every word such a run.
@@ -328,6 +340,66 @@ void BM_Baseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Builder)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The builder's order of layouts: more words of three letters or more, more letters, fewer
+// two-letter words, a denser rectangle.
+std::tuple<int, int, int, double> Rank(const Placements& placements, const Measured& m) {
+    int longer = 0, letters = 0;
+    for (const tg::BuildPlacement& p : placements) {
+        longer += p.word.size() >= 3 ? 1 : 0;
+        letters += static_cast<int>(p.word.size());
+    }
+    return {longer, letters, longer - static_cast<int>(placements.size()), m.density};
+}
+
+// The small lists built by both builders with seeds 1 to 3: how many builds are better, as good
+// or worse than the previous builder's by the builder's order, and the medians of both over all
+// the builds, so that one seed's luck weighs less.
+void BM_AgainstPrevious(benchmark::State& state) {
+    if (!HaveDictionary(state, kDictionary)) return;
+    const int size = static_cast<int>(state.range(0));
+    const std::vector<List> lists =
+        Lists(SmallListWords(), size, 1000 + static_cast<unsigned>(size));
+    int better = 0, equal = 0, worse = 0;
+    std::vector<int> placed, previousPlaced;
+    std::vector<double> densities, previousDensities;
+    for (auto _ : state) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            for (const List& list : lists) {
+                const Placements ours = BuildSeeded(list, seed);
+                const Placements before = PreviousBuildSeeded(list, seed);
+                const Measured m = PlaceAndMeasure(ours), p = PlaceAndMeasure(before);
+                if (!m.clean || !p.clean)
+                    state.SkipWithError("an arrangement breaks a rule of placing");
+                const auto a = Rank(ours, m), b = Rank(before, p);
+                better += a > b ? 1 : 0;
+                equal += a == b ? 1 : 0;
+                worse += a < b ? 1 : 0;
+                placed.push_back(m.words);
+                previousPlaced.push_back(p.words);
+                densities.push_back(m.density);
+                previousDensities.push_back(p.density);
+            }
+        }
+    }
+    state.counters["better"] = better;
+    state.counters["equal"] = equal;
+    state.counters["worse"] = worse;
+    state.counters["placed_median"] = Median(placed);
+    state.counters["placed_min"] = *std::min_element(placed.begin(), placed.end());
+    state.counters["density_median"] = Median(densities);
+    state.counters["previous_placed_median"] = Median(previousPlaced);
+    state.counters["previous_placed_min"] =
+        *std::min_element(previousPlaced.begin(), previousPlaced.end());
+    state.counters["previous_density_median"] = Median(previousDensities);
+}
+
+BENCHMARK(BM_AgainstPrevious)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Previous)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
