@@ -17,11 +17,14 @@
 // A slot is a first square, a direction and a length where a word may go: its empty squares
 // have empty squares beside them, it crosses at least one letter of a word of the other
 // direction, never two in a row, and the squares before and after it are empty. Whether a word
-// fits a slot then depends only on its letters at the crossings. The first layout is filled
-// greedily: the first word of an empty puzzle goes near the middle, then each step takes the
-// slot that scores best (more crossings, fewer new letters, less growth of the used rectangle,
-// and a small random part) with the first word that fits it. Words are taken in ranks: words
-// with a clue before words without one, and two-letter words only where no longer word fits.
+// fits a slot then depends only on its letters at the crossings. A table of the lengths that
+// hold each letter at each position, among the words not yet in the layout, passes over the
+// slots no free word can take, so that a fill of a short list looks only where its few words
+// may go. The first layout is filled greedily: the first word of an empty puzzle goes near the
+// middle, then each step takes the slot that scores best (more crossings, fewer new letters,
+// less growth of the used rectangle, and a small random part) with a word that fits it, the
+// first from a random place in the index. Words are taken in ranks: words with a clue before
+// words without one, and two-letter words only where no longer word fits.
 // Then a local search: a few words come out of the current layout (a few at random, or all near
 // a random square), together with the words that no longer hang together with the rest, and the
 // layout is filled again, the words just taken out last; the result replaces the current layout

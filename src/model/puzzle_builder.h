@@ -48,10 +48,10 @@ struct LeftOutWord {
 // The reason as a sentence that follows the word ("CAT" + " is in the puzzle already.").
 std::string_view LeftOutText(LeftOutReason reason);
 
-// The work of one build is counted in units: a place tested against the grid, a block of 64
-// words of the index examined at once, a word written again into a layout, a word of the list
-// read. The same puzzle, list, seed and work give the same result on any machine. This default
-// builds a list of 40 words in a fraction of a second.
+// The work of one build is counted in units: a square whose places are looked for, a place
+// tested against the grid, a block of 64 words of the index examined at once, a word written
+// again into a layout, a word of the list read. The same puzzle, list, seed and work give the same
+// result on any machine. This default builds a list of 40 words in a fraction of a second.
 inline constexpr std::int64_t kDefaultBuildWork = 6'000'000;
 
 // Progress is reported at most this many units apart, from the first unit on; a cancel is
