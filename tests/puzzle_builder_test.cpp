@@ -297,8 +297,9 @@ TEST(PuzzleBuilder, BigListsAtTheDefaultWork) {
         SCOPED_TRACE(size);
         std::mt19937 random(static_cast<unsigned>(size));
         Board board;
-        if (size == 500)
+        if (size == 500) {
             ASSERT_NO_FATAL_FAILURE(board.PlaceAll({{"R2D2", 125, true}, {"DROID", 127, false}}));
+        }
         ASSERT_NO_FATAL_FAILURE(
             BuildAndCheck(board, RandomList(random, size, {"DROID"}), 11, kDefaultBuildWork));
         EXPECT_GE(board.form.puzzle.WordCount, 40);
@@ -390,7 +391,7 @@ TEST(PuzzleBuilder, HandBuiltLists) {
         std::vector<BuildCandidate> list;
         for (const std::string& word : c.words) list.push_back({word, "About " + word});
         const Puzzle before = board.form.puzzle;
-        const BuildResult result = BuildPuzzle(before, list, 7, {kSmallWork, {}});
+        const BuildResult result = BuildPuzzle(before, list, 7, {kSmallWork, {}, {}});
         std::set<std::string> placed;
         for (const BuildPlacement& p : result.placements) placed.insert(p.word);
         EXPECT_EQ(placed, c.placed);
@@ -425,7 +426,7 @@ TEST(PuzzleBuilder, OneWordGoesInWhenNoMoreCan) {
         ASSERT_NO_FATAL_FAILURE(board.PlaceAll(c.before));
         std::vector<BuildCandidate> list;
         for (const std::string& word : c.words) list.push_back({word, ""});
-        const BuildResult result = BuildPuzzle(board.form.puzzle, list, 3, {kSmallWork, {}});
+        const BuildResult result = BuildPuzzle(board.form.puzzle, list, 3, {kSmallWork, {}, {}});
         ASSERT_EQ(result.placements.size(), 1u);
         std::vector<LeftOutWord> others;
         for (const std::string& word : c.words) {
