@@ -412,7 +412,7 @@ void Builder::SetUsed(int w, bool used) {
 void Builder::EndBarring(const Layout& layout, const std::vector<int>& barred) {
     barring_ = false;
     // The slots the barred words may take: the only ones left, as no other word fits any more.
-    std::array<std::uint32_t, kLongestWord* 26> others = lengthsWith_;
+    const auto others = lengthsWith_;
     lengthsWith_ = {};
     for (const int w : barred) {
         const Word& word = words_[w];
