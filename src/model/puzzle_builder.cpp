@@ -411,8 +411,15 @@ void Builder::SetUsed(int w, bool used) {
 
 void Builder::EndBarring(const Layout& layout, const std::vector<int>& barred) {
     barring_ = false;
-    // The slots the barred words may take: the only ones left, as no other word fits any more.
-    const auto others = lengthsWith_;
+    for (const int w : barred) CountWord(w, 1);
+    // The slots the barred words may take are the only ones left, as no other word fits any
+    // more: they are looked for with a table of the barred words alone, and the table of all
+    // free words stands again afterwards, however the search ends.
+    struct Restore {
+        std::array<std::uint32_t, kLongestWord * 26>& table;
+        const std::array<std::uint32_t, kLongestWord * 26> all;
+        ~Restore() { table = all; }
+    } restore{lengthsWith_, lengthsWith_};
     lengthsWith_ = {};
     for (const int w : barred) {
         const Word& word = words_[w];
@@ -423,8 +430,6 @@ void Builder::EndBarring(const Layout& layout, const std::vector<int>& barred) {
         }
     }
     FindAllSlots(layout);
-    lengthsWith_ = others;
-    for (const int w : barred) CountWord(w, 1);
 }
 
 void Builder::Stamp(Layout& layout, const Move& move) const {
