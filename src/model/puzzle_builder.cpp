@@ -380,13 +380,7 @@ void Builder::CountFree() {
         const Word& word = words_[w];
         if (word.rank > maxRank_) continue;
         longest_ = std::max(longest_, word.length);
-        if (flags_[w] & kUsed) continue;
-        for (int k = 0; k < word.length; ++k) {
-            if (!HoldsLetter(word.text[k])) continue;
-            const int at = k * 26 + (word.text[k] - 'A');
-            ++freeWords_[word.length * kLongestWord * 26 + at];
-            lengthsWith_[at] |= 1u << word.length;
-        }
+        if (!(flags_[w] & kUsed)) CountWord(w, 1);
     }
 }
 
