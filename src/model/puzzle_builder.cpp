@@ -29,10 +29,13 @@
 // a random square), together with the words that no longer hang together with the rest, and the
 // layout is filled again, the words just taken out last; the result replaces the current layout
 // when it holds as many longer words. The best layout is kept. Later the search goes on inside
-// the best layout's rectangle less one edge line, to find as good a layout in less room. The
-// two-letter words are left out of all this and fitted in at the end, so that they never take
-// the room of a longer word. The work is counted in units, never in time, so a seed gives the
-// same puzzle everywhere.
+// the best layout's rectangle less one edge line, to find as good a layout in less room. A
+// layout that holds every word is made denser by the search that suits it: with room around
+// it, the search of the whole grid goes on to the end, as it moves freely; filling most of the
+// grid, it hardly moves, and smaller blocks are tried as soon as it stops finding better ones.
+// The two-letter words are left out of all this and fitted in at the end, so that they never
+// take the room of a longer word. The work is counted in units, never in time, so a seed gives
+// the same puzzle everywhere.
 
 namespace tg {
 namespace {
@@ -182,6 +185,12 @@ struct Slot {
 // and the part of the work each try at a smaller block gets.
 constexpr int kFreeShare = 60;
 constexpr int kShrinkSlice = 10;
+// A layout is cramped when its rectangle covers at least kCramped / kCrampedOf of the grid.
+// Holding every word, it leaves the search of the whole grid for smaller blocks when no better
+// layout came in this part of the work.
+constexpr int kCramped = 3;
+constexpr int kCrampedOf = 4;
+constexpr int kStallSlice = 6;
 // The words without a clue, and then the two-letter words, each get this part of the work on
 // top, to be fitted in where the words before them leave room.
 constexpr int kLaterSlice = 20;
@@ -259,14 +268,19 @@ class Builder {
     // The layout of the kept words that hang together with the puzzle's own (or, in an empty
     // puzzle, with each other), filled.
     Layout Refill(std::vector<Move> kept, const std::vector<int>& barred);
-    // Moves on from the current layout as long as the units last.
-    void Search(Layout& current, Layout& best, std::int64_t until);
+    // Moves on from the current layout as long as the units last; with `stall`, ends early once
+    // the best layout holds every word, is cramped, and no better one came in that many units.
+    void Search(Layout& current, Layout& best, std::int64_t until, std::int64_t stall = 0);
     // The layout without the words that leave the frame, filled again.
     Layout Within(const Layout& layout);
-    // The search of the whole grid, then of smaller blocks, then of the whole grid again.
+    // The search of the whole grid, then of smaller blocks as long as a side may be taken off,
+    // then of the whole grid again.
     void Improve(Layout& current, Layout& best, std::int64_t work);
     bool AllPlaced(const Layout& layout) const {
         return static_cast<int>(layout.moves.size()) >= std::min(placeable_, room_);
+    }
+    static bool Cramped(const Layout& layout) {
+        return layout.Area() * kCrampedOf >= kSquares * kCramped;
     }
 
     std::vector<Word> words_;
@@ -971,17 +985,23 @@ Layout Builder::Refill(std::vector<Move> kept, const std::vector<int>& barred) {
     return next;
 }
 
-void Builder::Search(Layout& current, Layout& best, std::int64_t until) {
+void Builder::Search(Layout& current, Layout& best, std::int64_t until, std::int64_t stall) {
     // Layouts with as many longer words as the current one replace it, so that the search moves
     // on across equal layouts; the best is kept apart.
+    std::int64_t lastBetter = meter_.done();
     while (meter_.done() < until && !current.moves.empty()) {
         meter_.Count();
         if (stopWhenAllPlaced_ && AllPlaced(best) && meter_.done() >= stopAfter_) return;
+        if (stall > 0 && meter_.done() - lastBetter > stall && AllPlaced(best) && Cramped(best))
+            return;
         Layout next = Perturb(current);
         bool keeps = true;
         for (int t = 0; t < perturbFrom_; ++t) keeps = keeps && next.tierWords[t] >= keep_[t];
         if (keeps && next.longWords >= current.longWords) current = std::move(next);
-        if (Better(current, best)) best = current;
+        if (Better(current, best)) {
+            best = current;
+            lastBetter = meter_.done();
+        }
     }
 }
 
@@ -1002,12 +1022,15 @@ Layout Builder::Within(const Layout& layout) {
 void Builder::Improve(Layout& current, Layout& best, std::int64_t work) {
     const std::int64_t start = meter_.done();
     const std::int64_t end = start + work;
-    Search(current, best, start + work * kFreeShare / 100);
+    Search(current, best, start + work * kFreeShare / 100, work / kStallSlice);
+    // Every word placed with room around: a smaller block only holds the search back.
+    if (AllPlaced(best) && !Cramped(best)) Search(current, best, end);
     // Then a smaller block: the search goes on in the used rectangle less one of its edge
     // lines (the one with the fewest letters), and each time it finds a better layout there,
-    // tries to take off one more.
+    // tries to take off one more. When every side has failed, they are tried again in turn.
     std::array<bool, 4> failed{};  // top, bottom, left, right, for the best layout's rectangle
     while (meter_.done() < end && !best.moves.empty()) {
+        meter_.Count();  // each try counts, so that trying again in turn always ends
         if (stopWhenAllPlaced_ && AllPlaced(best) && meter_.done() >= stopAfter_) return;
         int side = -1, fewest = kSquares + 1;
         for (int s = 0; s < 4; ++s) {
@@ -1028,6 +1051,10 @@ void Builder::Improve(Layout& current, Layout& best, std::int64_t work) {
                 fewest = letters;
                 side = s;
             }
+        }
+        if (side < 0 && std::find(failed.begin(), failed.end(), true) != failed.end()) {
+            failed = {};
+            continue;
         }
         if (side < 0) break;
         frameTop_ = best.minRow + (side == 0 ? 1 : 0);
