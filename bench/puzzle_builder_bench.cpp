@@ -2,7 +2,7 @@
 // previous_builder.*) and a plain greedy that takes the longest word first and puts each next
 // word at the first place where it crosses the grid legally, on an empty grid.
 //
-// The small lists are also built with seeds 1 to 3 by both builders, and each build compared
+// The small lists are also built with seeds 1 to 8 by both builders, and each build compared
 // with the previous builder's by the builder's order of layouts.
 //
 // The lists come from Debian's dictionaries: every line of /usr/share/dict/american-english of
@@ -352,9 +352,10 @@ std::tuple<int, int, int, double> Rank(const Placements& placements, const Measu
     return {longer, letters, longer - static_cast<int>(placements.size()), m.density};
 }
 
-// The small lists built by both builders with seeds 1 to 3: how many builds are better, as good
-// or worse than the previous builder's by the builder's order, and the medians of both over all
-// the builds, so that one seed's luck weighs less.
+// The small lists built by both builders with seeds 1 to kComparedSeeds: how many builds are
+// better, as good or worse than the previous builder's by the builder's order, and the medians
+// of both over all the builds, so that one seed's luck weighs less.
+constexpr std::uint32_t kComparedSeeds = 8;
 void BM_AgainstPrevious(benchmark::State& state) {
     if (!HaveDictionary(state, kDictionary)) return;
     const int size = static_cast<int>(state.range(0));
@@ -364,7 +365,7 @@ void BM_AgainstPrevious(benchmark::State& state) {
     std::vector<int> placed, previousPlaced;
     std::vector<double> densities, previousDensities;
     for (auto _ : state) {
-        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        for (std::uint32_t seed = 1; seed <= kComparedSeeds; ++seed) {
             for (const List& list : lists) {
                 const Placements ours = BuildSeeded(list, seed);
                 const Placements before = PreviousBuildSeeded(list, seed);
