@@ -563,6 +563,24 @@ TEST(PuzzleBuilder, TheWorkIsBoundedFromTheFirstWordOn) {
     }
 }
 
+// Words that span most of the grid: once all are in, no smaller block can hold them, and the
+// tries at one go on in turn until the work ends; the build still ends within its units.
+TEST(PuzzleBuilder, ACrampedLayoutEndsWithinItsWork) {
+    const std::vector<BuildCandidate> list = {
+        {"KXKXKXKXKXKXKXK", "Across"}, {"ZZZZZZZKZZZZZZZ", "Down"}, {"YYYYYYYKYYYYYYY", "Down"}};
+    Board board;
+    for (const std::int64_t work : {std::int64_t{1}, std::int64_t{5}, std::int64_t{100},
+                                    std::int64_t{5'000}, std::int64_t{200'000}}) {
+        SCOPED_TRACE(work);
+        const BuildResult result = BuildPuzzle(board.form.puzzle, list, 3, {work, {}, {}});
+        EXPECT_LE(result.workDone, static_cast<std::int64_t>(3 * list.size()) + work);
+        if (work >= 100) EXPECT_EQ(result.placements.size(), list.size());
+        Board placed;
+        ASSERT_TRUE(PlaceEach(placed, result.placements));
+        EXPECT_TRUE(CleanConnectedGrid(placed.form.puzzle));
+    }
+}
+
 // More words never give a worse puzzle: a list does as well as random halves of it, within two
 // words of three letters or more, and the two-letter entries added to a list of common words
 // never make its puzzle worse.
