@@ -570,7 +570,7 @@ TEST_F(Importing, AddGivesAnEmptyClueTheImportedOne) {
               (Pairs{{"EMU", "Big bird"}, {"KIWI", "Small, brown"}, {"OWL", "Hoots"}}));
     EXPECT_EQ(dialogs.Texts(),
               std::vector<std::string>{"Imported 3 words (1 added, 2 already there, 1 left out, 1 "
-                                       "lines with a quote never closed)."});
+                                       "line with a quote never closed)."});
     ExitWordListEditor(editor);
     EXPECT_EQ(ReadBytes(dir.File("mine.tgl")),
               "\"EMU\",\"BIG BIRD\"\r\n\"KIWI\",\"SMALL, BROWN\"\r\n\"OWL\",\"HOOTS\"\r\n");

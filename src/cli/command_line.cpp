@@ -34,6 +34,22 @@ const OptionText kOptions[] = {
     {{"transparent"},
      "",
      "With --export to .png or .svg: leave the background transparent instead of white."},
+    {{"word-bank"},
+     "",
+     "With --export to .pdf: print the answers in alphabetical order under the clues."},
+    {{"name-line"},
+     "",
+     "With --export to .pdf: print a line for the name and the date below the heading."},
+    {{"lengths"},
+     "",
+     "With --export to .pdf: follow each clue with its answer's length, as in \"Cold dessert "
+     "(8)\"."},
+    {{"large-print"}, "", "With --export to .pdf: print the clue lists 1.4 times the size."},
+    {{"pages"},
+     "P",
+     "With --export to .pdf: the pages, both (the puzzle page, then the answers page unless "
+     "word 1 is all X), puzzle (the puzzle page only) or answers (the answers page only) "
+     "(both)."},
     {{"import"},
      "OUT.tgl",
      "Convert the word list IN (plain, scored, tab-separated or CSV) into the Tessagram word "
@@ -79,14 +95,19 @@ constexpr const char* kUsage =
     "Usage: tessagram [FILE...]\n"
     "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
+    "       tessagram --export OUT.pdf IN.tgp [WORKSHEET OPTIONS]\n"
     "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
     "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
     "                 [LIST OPTIONS]\n"
     "       tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n"
-    "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
+    "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n"
+    "WORKSHEET OPTIONS: [--word-bank] [--name-line] [--lengths] [--large-print]\n"
+    "                   [--pages both|puzzle|answers]\n";
 constexpr const char* kExportUsage =
     "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
-    "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
+    "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
+    "       tessagram --export OUT.pdf IN.tgp [--word-bank] [--name-line] [--lengths]\n"
+    "                 [--large-print] [--pages both|puzzle|answers]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
 constexpr const char* kCluesUsage =
     "usage: tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n";
@@ -98,6 +119,15 @@ struct FormatOption {
     const char* name;
     ListFormat format;
 };
+
+struct PagesOption {
+    const char* name;
+    WorksheetPages pages;
+};
+
+constexpr PagesOption kPagesOptions[] = {{"both", WorksheetPages::kBoth},
+                                         {"puzzle", WorksheetPages::kPuzzleOnly},
+                                         {"answers", WorksheetPages::kAnswersOnly}};
 
 constexpr FormatOption kFormatOptions[] = {{"plain", ListFormat::kPlain},
                                            {"scored", ListFormat::kScored},
@@ -112,6 +142,30 @@ std::string Bytes(const QString& text) {
 int Refuse(std::ostream& err, const std::string& why) {
     err << "tessagram: " << why << "\n" << kUsage;
     return 2;
+}
+
+// The worksheet options, which go with --export to a .pdf file (printedPages); nothing, after
+// the refusal, when one goes with anything else or --pages names no pages.
+std::optional<WorksheetOptions> WorksheetOfCommandLine(const QCommandLineParser& parser,
+                                                       bool printedPages, std::ostream& err) {
+    for (const char* option : {"word-bank", "name-line", "lengths", "large-print", "pages"}) {
+        if (parser.isSet(option) && !printedPages) {
+            Refuse(err, std::string("--") + option + " goes with --export to a .pdf file");
+            return std::nullopt;
+        }
+    }
+    WorksheetOptions worksheet{.wordBank = parser.isSet("word-bank"),
+                               .nameLine = parser.isSet("name-line"),
+                               .lengths = parser.isSet("lengths"),
+                               .largePrint = parser.isSet("large-print")};
+    if (!parser.isSet("pages")) return worksheet;
+    for (const PagesOption& option : kPagesOptions) {
+        if (parser.value("pages") != option.name) continue;
+        worksheet.pages = option.pages;
+        return worksheet;
+    }
+    Refuse(err, "--pages takes both, puzzle or answers");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -193,14 +247,16 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         if (parser.isSet(option) && !building)
             return {Refuse(err, std::string("--") + option + " goes with --build"), {}};
     }
-    const auto exportFormat =
-        exporting ? ExportFormatOfName(Bytes(parser.value("export"))) : std::nullopt;
+    const auto exportFormat = ExportFormatOfName(exporting ? Bytes(parser.value("export")) : "");
     for (const char* option : {"answers", "dpi", "transparent"}) {
         if (parser.isSet(option) && !(exportFormat && IsPictureFormat(*exportFormat)))
             return {Refuse(err, std::string("--") + option +
                                     " goes with --export to a .png or .svg file"),
                     {}};
     }
+    const auto worksheet = WorksheetOfCommandLine(
+        parser, exportFormat.value_or(ExportFormat::kIpuz) == ExportFormat::kPdf, err);
+    if (!worksheet) return {2, {}};
     if (exporting) {
         if (positional.size() != 1) {
             err << kExportUsage;
@@ -217,7 +273,7 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
                 return {Refuse(err, "--dpi takes a whole number from 72 to 1200"), {}};
         }
         return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]), picture,
-                                      err),
+                                      err, *worksheet),
                 {}};
     }
     if (importing) {

@@ -61,7 +61,8 @@ bool IsPictureFormat(ExportFormat format) {
 }
 
 int ExportFromCommandLine(const std::string& out, const std::string& in,
-                          const PictureOptions& picture, std::ostream& err) {
+                          const PictureOptions& picture, std::ostream& err,
+                          const WorksheetOptions& worksheet) {
     const auto format = ExportFormatOfName(out);
     if (!format) {
         err << "tessagram: " << out
@@ -91,7 +92,7 @@ int ExportFromCommandLine(const std::string& out, const std::string& in,
     if (*format == ExportFormat::kPdf) {
         // Clue lists are split where the main window's font would split them.
         QtSurface measure(15, 15, Qt::white);
-        return WritePdfExport(form, documents, measure, out) ? 0 : 1;
+        return WritePdfExport(form, documents, measure, out, worksheet) ? 0 : 1;
     }
     if (!GridToExport(form)) return 1;
     const PictureFormat pictureFormat =

@@ -27,6 +27,9 @@ std::optional<ImportCount> ReadListOfCommandLine(MainForm& form, const std::stri
     const NewListImport imported = ImportFileAsNewList(form, path, FileTitle(path), reading);
     if (!imported.count && !imported.reason.empty())
         err << "tessagram: " << path << ": " << imported.reason << "\n";
+    if (imported.count && imported.count->replacedClues > 0)
+        err << "tessagram: " << path << ": " << ReplacedCluesNote(imported.count->replacedClues)
+            << "\n";
     return imported.count;
 }
 

@@ -20,7 +20,7 @@ int ImportFromCommandLine(const std::string& outPath, const std::string& in,
 // The list of a command that reads one (--import, --build, --clues): the form's list replaced
 // by the file at path, read through the import as reading says. Nothing when no list was made,
 // after the reason on err ("tessagram: PATH: REASON") where the reader's message did not tell
-// it.
+// it; clues that changed are told on err too ("tessagram: PATH: " and ReplacedCluesNote).
 std::optional<ImportCount> ReadListOfCommandLine(MainForm& form, const std::string& path,
                                                  const ListReading& reading, std::ostream& err);
 

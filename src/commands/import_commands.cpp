@@ -88,11 +88,25 @@ AddCount AddToList(MainForm& form, const ImportedList& imported) {
     return count;
 }
 
+// A count and its noun, singular for one: "1 word", "2 words".
+std::string Counted(std::size_t count, const std::string& one, const std::string& more) {
+    return std::to_string(count) + " " + (count == 1 ? one : more);
+}
+
 std::string CountsClosing(const ImportCount& count) {
     std::string text = std::to_string(count.leftOut) + " left out";
+    if (count.repeated > 0) text += ", " + std::to_string(count.repeated) + " repeated";
     if (count.unclosedQuotes > 0)
-        text += ", " + std::to_string(count.unclosedQuotes) + " lines with a quote never closed";
+        text +=
+            ", " + Counted(count.unclosedQuotes, "line", "lines") + " with a quote never closed";
     return text + ").";
+}
+
+// The closing message box, with the note on changed clues below it.
+void ShowClosingMessage(Dialogs& dialogs, const std::string& message, const ImportCount& count) {
+    dialogs.MessageBox(count.replacedClues == 0
+                           ? message
+                           : message + "\r" + ReplacedCluesNote(count.replacedClues));
 }
 
 bool IsMissing(int number) {
@@ -108,7 +122,8 @@ std::optional<ListFileFailure> RefusedListFile(const std::string& path) {
 }
 
 ImportCount CountOf(const ImportedList& list) {
-    return ImportCount{list.words.size(), list.leftOut, list.unclosedQuotes};
+    return ImportCount{list.words.size(), list.leftOut, list.unclosedQuotes, list.repeated,
+                       list.replacedClues};
 }
 
 }  // namespace
@@ -138,12 +153,17 @@ FileDialogRequest ExportListDialogRequest(const std::string& startDir) {
 }
 
 std::string ImportedMessage(const ImportCount& count) {
-    return "Imported " + std::to_string(count.imported) + " words (" + CountsClosing(count);
+    return "Imported " + Counted(count.imported, "word", "words") + " (" + CountsClosing(count);
 }
 
 std::string AddedMessage(const ImportCount& count, std::size_t added, std::size_t alreadyThere) {
-    return "Imported " + std::to_string(count.imported) + " words (" + std::to_string(added) +
+    return "Imported " + Counted(count.imported, "word", "words") + " (" + std::to_string(added) +
            " added, " + std::to_string(alreadyThere) + " already there, " + CountsClosing(count);
+}
+
+std::string ReplacedCluesNote(std::size_t clues) {
+    return Counted(clues, "clue", "clues") +
+           " held characters a word list cannot store; each became ?";
 }
 
 std::optional<ListFileFailure> ReadImportedText(const std::string& path,
@@ -239,10 +259,11 @@ void ImportWordListFile(MainForm& form, ImportServices& services, const std::str
     const ImportCount count = CountOf(*imported);
     if (choice->replace) {
         ReplaceList(form, std::move(*imported));
-        form.dialogs.MessageBox(ImportedMessage(count));
+        ShowClosingMessage(form.dialogs, ImportedMessage(count), count);
     } else {
         const AddCount added = AddToList(form, *imported);
-        form.dialogs.MessageBox(AddedMessage(count, added.added, added.alreadyThere));
+        ShowClosingMessage(form.dialogs, AddedMessage(count, added.added, added.alreadyThere),
+                           count);
     }
 }
 

@@ -48,13 +48,19 @@ struct ImportCount {
     std::size_t imported = 0;        // the words read, each once
     std::size_t leftOut = 0;         // the words that cannot be stored
     std::size_t unclosedQuotes = 0;  // the lines with a quote never closed
+    std::size_t repeated = 0;        // the words read again, kept once
+    std::size_t replacedClues = 0;   // the clues with a character made "?"
 };
 
-// The closing message of an import: "Imported K words (L left out)." with ", Q lines with a
-// quote never closed" before the parenthesis closes when there were such lines.
+// The closing message of an import: "Imported K words (L left out)." ("1 word" for one), with
+// ", R repeated" when words came more than once and ", Q lines with a quote never closed"
+// when there were such lines, before the parenthesis closes.
 std::string ImportedMessage(const ImportCount& count);
 // The same of an Add: "Imported K words (A added, B already there, L left out)."
 std::string AddedMessage(const ImportCount& count, std::size_t added, std::size_t alreadyThere);
+// What became of clues that held characters a word list cannot store: "2 clues held
+// characters a word list cannot store; each became ?".
+std::string ReplacedCluesNote(std::size_t clues);
 
 // Why a list file is not imported: a reader's message by its number for a file or folder
 // that is not there, else a reason that follows the file's name ("is a folder", "is empty").
@@ -81,7 +87,8 @@ void ImportWordListCommand(MainForm& form, ImportServices& services);
 // Exit would ask it, then makes the list a new list without a file; Add puts in the words the
 // list does not hold, and those it holds keep their clue unless it is empty. Either counts as
 // a change of the list. A cancelled window, prompt or reading leaves the list as it was;
-// otherwise a message ends it (ImportedMessage, AddedMessage).
+// otherwise a message ends it (ImportedMessage, AddedMessage), with ReplacedCluesNote on a
+// line of its own when clues changed.
 void ImportWordListFile(MainForm& form, ImportServices& services, const std::string& path,
                         const std::string& fileName);
 

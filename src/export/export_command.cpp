@@ -65,11 +65,11 @@ std::optional<ExportGrid> GridToExport(MainForm& form) {
     return std::move(built.grid);
 }
 
-bool WritePdfExport(MainForm& form, Documents& documents, Surface& measure,
-                    const std::string& path) {
+bool WritePdfExport(MainForm& form, Documents& documents, Surface& measure, const std::string& path,
+                    const WorksheetOptions& worksheet) {
     if (!HasWordsToExport(form)) return false;
     try {
-        PrintPages(form, documents.StartPdf(PrintoutInfo(form)), measure);
+        PrintPages(form, documents.StartPdf(PrintoutInfo(form)), measure, worksheet);
     } catch (const std::exception& failure) {
         ShowWriteFailure(form.dialogs, path, failure.what());
         return false;
@@ -111,7 +111,8 @@ void ExportPuzzleCommand(MainForm& form, ExportServices& services) {
     }
     const auto format = static_cast<ExportFormat>(chosen->filter);
     if (format == ExportFormat::kPdf) {
-        WritePdfExport(form, services.documents, services.measure, chosen->path);
+        WritePdfExport(form, services.documents, services.measure, chosen->path,
+                       services.worksheet ? *services.worksheet : WorksheetOptions{});
         return;
     }
     const auto grid = GridToExport(form);

@@ -41,6 +41,8 @@ struct ExportServices {
     Surface& measure;
     // Asks how a picture is to be made; nothing when the user cancels.
     std::function<std::optional<PictureOptions>(const PictureRequest&)> choosePictureOptions;
+    // The worksheet options of a PDF document; none for every option off.
+    const WorksheetOptions* worksheet = nullptr;
 };
 
 // The puzzle's grid as the formats express it; nothing, after a message that names the
@@ -53,11 +55,11 @@ bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
                  const std::string& path);
 
 // Writes the pages that Print prints (at the printout setup's square size, background and
-// designer's name) as a PDF document to path, as WriteExport writes; the words are numbered as
-// printing numbers them. A puzzle without words is refused with the export's message. True
-// when written.
-bool WritePdfExport(MainForm& form, Documents& documents, Surface& measure,
-                    const std::string& path);
+// designer's name, with the worksheet options) as a PDF document to path, as WriteExport
+// writes; the words are numbered as printing numbers them. A puzzle without words is refused
+// with the export's message. True when written.
+bool WritePdfExport(MainForm& form, Documents& documents, Surface& measure, const std::string& path,
+                    const WorksheetOptions& worksheet = {});
 
 // The picture of the solver's grid (see DrawGridPicture) in the format, drawn on documents;
 // throws PrinterFailure when it cannot be drawn.
@@ -70,9 +72,11 @@ bool WritePicture(MainForm& form, Documents& documents, PictureFormat format,
                   const PictureOptions& options, const std::string& path);
 
 // Export Puzzle: a puzzle without words is refused before any dialog; otherwise the save
-// dialog names the file and the chosen filter its format and extension; the file of the open
+// dialog names the file: a name typed with the extension of one of its types is written in
+// that type, any other gets the chosen filter's type and extension. The file of the open
 // puzzle is refused, with a message, as it would replace the puzzle. A PDF document holds
-// the printed pages, without the setup window or the puzzle check. The other formats refuse,
+// the printed pages with the worksheet options, without the setup window or the puzzle
+// check. The other formats refuse,
 // with a message that names the reason, a puzzle that solvers could not take; a picture's
 // options are asked for then. The puzzle and its state stay as they are.
 void ExportPuzzleCommand(MainForm& form, ExportServices& services);

@@ -124,6 +124,13 @@ std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
     if (!chosen || request.filters.empty()) return std::nullopt;
     if (chosen->filter < 0 || chosen->filter >= static_cast<int>(request.filters.size()))
         chosen->filter = 0;
+    // A name typed with the extension of an offered type is written in that type, as typed.
+    for (std::size_t i = 0; i < request.filters.size(); ++i) {
+        if (EndsWithIgnoringCase(chosen->path, FilterExtension(request.filters[i]))) {
+            chosen->filter = static_cast<int>(i);
+            return chosen;
+        }
+    }
     return ForceExtensionAsking(
         dialogs, request, *chosen,
         FilterExtension(request.filters[static_cast<std::size_t>(chosen->filter)]));

@@ -57,26 +57,47 @@ class LineReader {
     std::size_t pos_ = 0;
 };
 
-// The score of a scored line: a whole number after its last semicolon, with blanks around it.
-// The word is what stands before that semicolon.
-bool SplitScored(std::string_view line, std::string_view& word, long long& score) {
-    const auto semicolon = line.rfind(';');
-    if (semicolon == std::string_view::npos) return false;
-    std::string_view number = TrimBlanks(line.substr(semicolon + 1));
+// A score as scored lists write it: digits, with a sign, and decimals after a decimal point
+// or, with decimalComma, a decimal comma; blanks around it.
+bool ParseScore(std::string_view number, bool decimalComma, double& score) {
+    number = TrimBlanks(number);
     bool negative = false;
     if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
-    if (number.empty()) return false;
-    long long value = 0;
+    double value = 0;
+    bool decimals = false;  // after the decimal separator
+    double scale = 0.1;     // the value of the next decimal
+    bool digits = false;
     for (const char c : number) {
-        if (c < '0' || c > '9') return false;
-        // Far beyond any score: kept from overflowing.
-        if (value < 1'000'000'000'000LL) value = value * 10 + (c - '0');
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (!decimals) {
+                // Far beyond any score: kept from growing without end.
+                if (value < 1e12) value = value * 10 + (c - '0');
+            } else {
+                value += scale * (c - '0');
+                scale /= 10;
+            }
+        } else if (!decimals && (c == '.' || (decimalComma && c == ','))) {
+            decimals = true;
+        } else {
+            return false;
+        }
     }
-    word = line.substr(0, semicolon);
+    if (!digits) return false;
     score = negative ? -value : value;
+    return true;
+}
+
+// A scored line: a number after the last separator, with a decimal comma where the separator
+// is no comma. The word is what stands before that separator.
+bool SplitScored(std::string_view line, char separator, std::string_view& word, double& score) {
+    const auto at = line.rfind(separator);
+    if (at == std::string_view::npos || !ParseScore(line.substr(at + 1), separator != ',', score))
+        return false;
+    word = line.substr(0, at);
     return true;
 }
 
@@ -104,8 +125,10 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-// Appends a clue as a list stores it.
-void AppendStoredClue(std::string_view utf8, std::string& out) {
+// Appends a clue as a list stores it; true when a character that Windows-1252 cannot hold
+// became "?".
+bool AppendStoredClue(std::string_view utf8, std::string& out) {
+    bool replaced = false;
     std::size_t stored = 0;
     std::size_t i = 0;
     while (i < utf8.size() && stored < kMaxStoredClue) {
@@ -118,6 +141,7 @@ void AppendStoredClue(std::string_view utf8, std::string& out) {
             const Utf8Char next = NextUtf8Char(utf8, i);
             const int byte = next.valid ? UnicodeToWindows1252(next.c) : -1;
             c = byte < 0 ? '?' : static_cast<char>(byte);
+            replaced = replaced || byte < 0;
             i += next.length;
         }
         if (c == '"') c = '\'';
@@ -125,11 +149,14 @@ void AppendStoredClue(std::string_view utf8, std::string& out) {
         out += c;
         ++stored;
     }
+    return replaced;
 }
 
-// Where a stored pair's word and clue lie in the stored text.
+// Where a stored pair's word and clue lie in the stored text, and whether the clue had a
+// character replaced.
 struct StoredPair {
-    std::uint32_t wordAt, wordLength, clueAt, clueLength;
+    std::uint32_t wordAt, wordLength, clueAt;
+    std::uint32_t clueLength : 31, clueReplaced : 1;
 };
 
 // A hash of a word, eight bytes at a time: words are short and many.
@@ -170,18 +197,17 @@ class Gatherer {
             return;
         }
         StoredPair pair{static_cast<std::uint32_t>(wordAt),
-                        static_cast<std::uint32_t>(text.size() - wordAt), 0, 0};
+                        static_cast<std::uint32_t>(text.size() - wordAt), 0, 0, 0};
         if (maxPairs_ != kAll) {
             for (StoredPair& first : pairs_) {
                 if (Word(first) != Word(pair)) continue;
                 text.resize(wordAt);
+                ++repeated_;
                 TakeClueIfNone(first, clue);
                 return;
             }
         }
-        pair.clueAt = static_cast<std::uint32_t>(text.size());
-        AppendStoredClue(clue, text);
-        pair.clueLength = static_cast<std::uint32_t>(text.size() - pair.clueAt);
+        StoreClue(pair, clue);
         pairs_.push_back(pair);
     }
 
@@ -196,6 +222,9 @@ class Gatherer {
             list.clues.push_back(text.substr(pair.clueAt, pair.clueLength));
         }
         list.leftOut = leftOut_;
+        list.repeated = repeated_;
+        list.replacedClues = static_cast<std::size_t>(std::count_if(
+            pairs_.begin(), pairs_.end(), [](const StoredPair& p) { return p.clueReplaced; }));
         list.text = std::move(text_);
         return list;
     }
@@ -208,11 +237,13 @@ class Gatherer {
     std::string_view Word(const StoredPair& pair) const {
         return std::string_view(*text_).substr(pair.wordAt, pair.wordLength);
     }
+    void StoreClue(StoredPair& pair, std::string_view clue) {
+        pair.clueAt = static_cast<std::uint32_t>(text_->size());
+        pair.clueReplaced = AppendStoredClue(clue, *text_);
+        pair.clueLength = static_cast<std::uint32_t>(text_->size() - pair.clueAt);
+    }
     void TakeClueIfNone(StoredPair& first, std::string_view clue) {
-        if (first.clueLength != 0 || clue.empty()) return;
-        first.clueAt = static_cast<std::uint32_t>(text_->size());
-        AppendStoredClue(clue, *text_);
-        first.clueLength = static_cast<std::uint32_t>(text_->size() - first.clueAt);
+        if (first.clueLength == 0 && !clue.empty()) StoreClue(first, clue);
     }
 
     // Sorts (hash, index) keys, so that the words of each hash follow one another in the order
@@ -248,9 +279,11 @@ class Gatherer {
                     const auto first = static_cast<std::uint32_t>(keys[k]);
                     if (repeated[first] || Word(pairs_[first]) != Word(pairs_[later])) continue;
                     repeated[later] = 1;
+                    ++repeated_;
                     if (pairs_[first].clueLength == 0) {
                         pairs_[first].clueAt = pairs_[later].clueAt;
                         pairs_[first].clueLength = pairs_[later].clueLength;
+                        pairs_[first].clueReplaced = pairs_[later].clueReplaced;
                     }
                     break;
                 }
@@ -267,6 +300,7 @@ class Gatherer {
     std::vector<StoredPair> pairs_;
     std::size_t maxPairs_;
     std::size_t leftOut_ = 0;
+    std::size_t repeated_ = 0;
 };
 
 // A quoted field that runs on past either of these is a quote never closed.
@@ -407,21 +441,94 @@ bool IsColumnName(std::string_view field) {
     return false;
 }
 
+// How a scored list ends its lines: the separator before the score, and how many of the
+// lines looked at hold a score after it.
+struct ScoredLines {
+    char separator = ';';
+    std::size_t scored = 0;
+    std::size_t lines = 0;
+};
+
+// The lines of the sample that end in the separator and a number; a first line whose first
+// field names the word column is a header and does not count.
+ScoredLines CountScored(std::string_view utf8, char separator) {
+    ScoredLines counted{separator};
+    LineReader reader(utf8);
+    std::string_view line;
+    bool first = true;
+    while (counted.lines < kSampleLines && reader.Next(line)) {
+        if (TrimBlanks(line).empty()) continue;
+        std::string_view word;
+        double score = 0;
+        const bool scored = SplitScored(line, separator, word, score);
+        if (std::exchange(first, false) && !scored &&
+            IsColumnName(line.substr(0, line.rfind(separator))))
+            continue;
+        ++counted.lines;
+        counted.scored += scored;
+    }
+    return counted;
+}
+
+// The separator of a scored list: the one that a separator line names, else of semicolon,
+// TAB and comma the one after which the most lines hold a number, a tie going to the one
+// named first.
+ScoredLines ScoredSeparator(std::string_view utf8, char named) {
+    if (named != 0) return CountScored(utf8, named);
+    ScoredLines best = CountScored(utf8, ';');
+    for (const char separator : {'\t', ','}) {
+        const ScoredLines counted = CountScored(utf8, separator);
+        if (counted.scored > best.scored) best = counted;
+    }
+    return best;
+}
+
+// The first line of a spreadsheet's text may name its separator, as Excel writes it:
+// "sep=;". Such a line is no record.
+struct SeparatorLine {
+    char separator = 0;     // what it names, 0 without such a line
+    std::string_view rest;  // the text after it
+};
+
+SeparatorLine ReadSeparatorLine(std::string_view utf8) {
+    LineReader reader(utf8);
+    std::string_view line;
+    if (!reader.Next(line) || line.size() < 5 || !EqualsIgnoringCase(line.substr(0, 4), "sep="))
+        return {0, utf8};
+    const char named = line[4];
+    // A spreadsheet that saved the line as cells of its own may add more separators.
+    const bool rest = line.find_first_not_of(std::string{' ', '\t', named}, 5) == line.npos;
+    if ((named != ',' && named != ';' && named != '\t') || !rest) return {0, utf8};
+    return {named, utf8.substr(reader.Position())};
+}
+
+ListFormat FormatOfDelimiter(char delimiter) {
+    return delimiter == '\t'  ? ListFormat::kTabSeparated
+           : delimiter == ';' ? ListFormat::kCsvSemicolon
+                              : ListFormat::kCsv;
+}
+
 // The first field of a line that is no delimited record: what stands before the last
-// semicolon of a scored line (a header's "score" is no number), the line of a plain one.
-std::string_view FirstFieldOfLine(std::string_view line, ListFormat format) {
-    return format == ListFormat::kScored ? line.substr(0, line.rfind(';')) : line;
+// separator of a scored line (a header's "score" is no number), the line of a plain one.
+std::string_view FirstFieldOfLine(std::string_view line, ListFormat format, char separator) {
+    return format == ListFormat::kScored ? line.substr(0, line.rfind(separator)) : line;
 }
 
 std::size_t CountLines(std::string_view text) {
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// How many records of the sample the delimiter splits into its most common number of fields
-// of two or more.
-std::size_t RecordsSplitBy(std::string_view utf8, char delimiter) {
+// How a delimiter splits the records of the sample: how many it splits into its most common
+// number of fields of two or more, and in how many of those the first field reads as a word
+// (no blank, no other separator).
+struct Split {
+    std::size_t records = 0;
+    std::size_t wordsFirst = 0;
+};
+
+Split RecordsSplitBy(std::string_view utf8, char delimiter) {
     CsvReader reader(utf8, delimiter);
-    std::vector<std::size_t> perCount;
+    std::vector<Split> perCount;  // by the number of fields
     std::string_view first, second;
     int fields = 0;
     std::size_t records = 0;
@@ -431,9 +538,13 @@ std::size_t RecordsSplitBy(std::string_view utf8, char delimiter) {
         if (fields < 2) continue;
         const auto n = static_cast<std::size_t>(fields);
         if (perCount.size() <= n) perCount.resize(n + 1);
-        ++perCount[n];
+        ++perCount[n].records;
+        perCount[n].wordsFirst += first.find_first_of(" \t;,") == std::string_view::npos;
     }
-    return perCount.empty() ? 0 : *std::max_element(perCount.begin(), perCount.end());
+    Split most;
+    for (const Split& split : perCount)
+        if (split.records > most.records) most = split;
+    return most;
 }
 
 }  // namespace
@@ -492,37 +603,33 @@ bool IsTessagramListName(std::string_view fileName) {
 }
 
 ListFormat GuessListFormat(std::string_view fileName, std::string_view utf8) {
-    std::size_t lines = 0, scored = 0;
-    LineReader reader(utf8);
-    std::string_view line;
-    while (lines < kSampleLines && reader.Next(line)) {
-        if (TrimBlanks(line).empty()) continue;
-        ++lines;
-        std::string_view word;
-        long long score = 0;
-        scored += SplitScored(line, word, score);
-    }
-    if (scored * 2 > lines) return ListFormat::kScored;
+    const SeparatorLine named = ReadSeparatorLine(utf8);
+    const ScoredLines scored = ScoredSeparator(named.rest, named.separator);
+    if (scored.scored * 2 > scored.lines) return ListFormat::kScored;
+    if (named.separator != 0) return FormatOfDelimiter(named.separator);
     ListFormat best = ListFormat::kPlain;
-    std::size_t bestCount = 0;
-    // In the order that wins a tie: commas are common inside clues.
+    Split bestSplit;
+    // In the order that wins a tie: commas are common inside clues. Of two that split as many
+    // records, the one whose first fields read as words wins.
     for (const ListFormat format :
          {ListFormat::kTabSeparated, ListFormat::kCsvSemicolon, ListFormat::kCsv}) {
-        const std::size_t count = RecordsSplitBy(utf8, DelimiterOf(format));
-        if (count > bestCount) {
+        const Split split = RecordsSplitBy(named.rest, DelimiterOf(format));
+        if (split.records > bestSplit.records ||
+            (split.records == bestSplit.records && split.wordsFirst > bestSplit.wordsFirst)) {
             best = format;
-            bestCount = count;
+            bestSplit = split;
         }
     }
-    if (bestCount > 0) return best;
+    if (bestSplit.records > 0) return best;
     if (EndsWithIgnoringCase(fileName, ".csv")) return ListFormat::kCsv;
     if (EndsWithIgnoringCase(fileName, ".tsv")) return ListFormat::kTabSeparated;
     return ListFormat::kPlain;
 }
 
 bool GuessHeader(std::string_view utf8, ListFormat format) {
+    const SeparatorLine named = ReadSeparatorLine(utf8);
     if (IsDelimited(format)) {
-        CsvReader reader(utf8, DelimiterOf(format));
+        CsvReader reader(named.rest, DelimiterOf(format));
         std::string_view first, second;
         int fields = 0;
         while (reader.Next(first, second, fields)) {
@@ -531,11 +638,13 @@ bool GuessHeader(std::string_view utf8, ListFormat format) {
         }
         return false;
     }
-    LineReader reader(utf8);
+    const char separator =
+        format == ListFormat::kScored ? ScoredSeparator(named.rest, named.separator).separator : 0;
+    LineReader reader(named.rest);
     std::string_view line;
     while (reader.Next(line)) {
         if (TrimBlanks(line).empty()) continue;
-        return IsColumnName(FirstFieldOfLine(line, format));
+        return IsColumnName(FirstFieldOfLine(line, format, separator));
     }
     return false;
 }
@@ -543,15 +652,19 @@ bool GuessHeader(std::string_view utf8, ListFormat format) {
 std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format, bool header,
                                        int minimumScore, const ImportProgress& progress,
                                        std::size_t maxPairs) {
-    Gatherer gatherer(utf8.size(), CountLines(utf8), maxPairs);
+    const SeparatorLine named = ReadSeparatorLine(utf8);
+    const std::string_view text = named.rest;
+    const std::size_t skipped = utf8.size() - text.size();
+    Gatherer gatherer(text.size(), CountLines(text), maxPairs);
     std::size_t records = 0;
     // Reports progress every so many records; false when cancelled.
     auto goOn = [&](std::size_t position) {
-        return !progress || ++records % kProgressStep != 0 || progress(position, utf8.size());
+        return !progress || ++records % kProgressStep != 0 ||
+               progress(skipped + position, utf8.size());
     };
     bool skipFirst = header;
     if (IsDelimited(format)) {
-        CsvReader reader(utf8, DelimiterOf(format));
+        CsvReader reader(text, DelimiterOf(format));
         std::string_view word, clue;
         int fields = 0;
         while (!gatherer.Full() && reader.Next(word, clue, fields)) {
@@ -564,7 +677,9 @@ std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format,
         list.unclosedQuotes = reader.UnclosedQuotes();
         return list;
     }
-    LineReader reader(utf8);
+    const char separator =
+        format == ListFormat::kScored ? ScoredSeparator(text, named.separator).separator : 0;
+    LineReader reader(text);
     std::string_view line;
     while (!gatherer.Full() && reader.Next(line)) {
         if (!goOn(reader.Position())) return std::nullopt;
@@ -574,8 +689,8 @@ std::optional<ImportedList> ImportList(std::string_view utf8, ListFormat format,
             continue;
         }
         std::string_view word;
-        long long score = 0;
-        if (!SplitScored(line, word, score) || score < minimumScore) {
+        double score = 0;
+        if (!SplitScored(line, separator, word, score) || score < minimumScore) {
             gatherer.LeaveOut();
         } else {
             gatherer.Add(word, {});

@@ -21,6 +21,10 @@ struct PreviewPages {
     DocumentInfo info;
     // The PDF file proposed when the user prints into a file from the window; empty for none.
     std::string pdfPath;
+    // When given, the window has a button that shows the options of the pages (named by
+    // optionsLabel) and draws the pages again when it returns true: the options changed.
+    std::function<bool()> changeOptions;
+    std::string optionsLabel;
 };
 
 // The system's printer.

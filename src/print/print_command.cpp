@@ -24,7 +24,8 @@ bool SetUpAndCheck(MainForm& form, PrintServices& services) {
 bool DrawPages(MainForm& form, PrintServices& services, const std::function<Surface&()>& start) {
     form.SetHourglass(true);
     try {
-        PrintPages(form, start(), services.measure);
+        PrintPages(form, start(), services.measure,
+                   services.worksheet ? *services.worksheet : WorksheetOptions{});
     } catch (const std::exception&) {
         form.SetHourglass(false);
         form.dialogs.MessageBox(kPrinterErrorMessage);
@@ -105,8 +106,9 @@ void PrintPreviewCommand(MainForm& form, PrintServices& services) {
                  WriteFileShowingFailure(form.dialogs, path, bytes);
              },
          .info = PrintoutInfo(form),
-         .pdfPath =
-             proposed.name.empty() ? "" : JoinPath(proposed.folder, proposed.name + ".pdf")});
+         .pdfPath = proposed.name.empty() ? "" : JoinPath(proposed.folder, proposed.name + ".pdf"),
+         .changeOptions = services.chooseWorksheetOptions,
+         .optionsLabel = "Worksheet Options..."});
 }
 
 }  // namespace tg

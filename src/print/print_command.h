@@ -6,6 +6,7 @@
 #include "platform/documents.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
+#include "print/printed_pages.h"
 
 namespace tg {
 
@@ -41,6 +42,11 @@ struct PrintServices {
     Documents& documents;
     // Measures texts as the main window does; the command sets its font.
     Surface& measure;
+    // The worksheet options in force when the pages are drawn; none for every option off.
+    const WorksheetOptions* worksheet = nullptr;
+    // Shows the worksheet options window from the print preview; true when the options
+    // changed. None: the preview offers no such button.
+    std::function<bool()> chooseWorksheetOptions;
 };
 
 // Options, "Printout Setup...": the setup window; a designer's name changed by Ok marks the
@@ -49,12 +55,14 @@ void PrintoutSetupCommand(MainForm& form, const std::function<void()>& showPrint
 
 // File, "Print...": the setup window (Cancel ends the command), the puzzle check (Cancel ends
 // it), a PDF file name when there is no printer (cancelling ends it), then the pages with the
-// hourglass shown; the PDF file is written as every file is. Any failure of the printer
-// restores the pointer and shows "Printer Error".
+// worksheet options in force, with the hourglass shown; the PDF file is written as every file is.
+// Any failure of the printer restores the pointer and shows "Printer Error".
 void PrintCommand(MainForm& form, PrintServices& services);
 
 // File, "Print Preview...": the setup window and the puzzle check as for Print (Cancel in
-// either ends it), then the print preview window with the pages that Print prints. Printing
+// either ends it), then the print preview window with the pages that Print prints, drawn
+// with the worksheet options in force each time the window draws them; its "Worksheet
+// Options..." button changes them and shows the new pages at once. Printing
 // from the window prints them, with the hourglass and "Printer Error" as Print has them; a PDF
 // file printed from it is written as every file is.
 void PrintPreviewCommand(MainForm& form, PrintServices& services);

@@ -11,6 +11,24 @@ namespace tg {
 inline constexpr const char* kPrintFont = "MS Sans Serif";
 inline constexpr double kPrintPoints = 8;
 inline constexpr const char* kNoPuzzleNumber = "__________";
+inline constexpr const char* kNameLine = "Name ________________  Date __________";
+inline constexpr const char* kWordBankHead = "WORD BANK";
+inline constexpr double kLargePrintScale = 1.4;
+
+// Which pages a printout holds: the puzzle page and then the answers page unless word number
+// 1 is made of capital X alone; the puzzle page alone; the answers page alone, always.
+enum class WorksheetPages { kBoth, kPuzzleOnly, kAnswersOnly };
+
+// What a teacher adds to the printout for a class; with every choice off the pages are the
+// program's usual pages.
+struct WorksheetOptions {
+    bool wordBank = false;    // the answers in alphabetical order under the clues
+    bool nameLine = false;    // a line for the pupil's name and the date below the heading
+    bool lengths = false;     // each clue followed by its answer's length: "Cold dessert (8)"
+    bool largePrint = false;  // the lists' text kLargePrintScale times the size
+    WorksheetPages pages = WorksheetPages::kBoth;
+    bool operator==(const WorksheetOptions&) const = default;
+};
 
 // Splits text at a blank so that its first part is narrower than limit: text keeps the first
 // part and rest gets the remainder from that blank on. Widths are measured on measure with its
@@ -42,7 +60,13 @@ void DrawGrid(const Puzzle& puzzle, Surface& surface, const SquareSpan& span, fl
 // start below it. The second part of a split clue or answer that would reach the right edge of
 // its column (ClueColumnX for ACROSS, the printable area's for DOWN) is split again. A list
 // that reaches the bottom of the printable area goes on at the top of a new page in the same
-// column. Throws what the surface throws.
-void PrintPages(MainForm& form, Surface& printer, Surface& measure);
+// column; the lines of one clue or answer stay together, starting on the next page when they
+// would not all fit. The worksheet options add to these pages (see WorksheetOptions): the
+// name line on the second line, the grid lower only when the two lines reach its top; the
+// word bank below the lower list; in large print the lists, their heads and the answers
+// page's text bigger, split where the main window's font as much bigger would split them.
+// Throws what the surface throws.
+void PrintPages(MainForm& form, Surface& printer, Surface& measure,
+                const WorksheetOptions& options = {});
 
 }  // namespace tg

@@ -37,6 +37,7 @@
 #include "ui/suggest_clues_window.h"
 #include "ui/word_list_editor_window.h"
 #include "ui/word_search_window.h"
+#include "ui/worksheet_options_window.h"
 
 namespace tg {
 namespace {
@@ -53,12 +54,18 @@ MainWindow::MainWindow(Dialogs* dialogs)
                                        surface_)),
       printer_(false, this),
       measure_(15, 15, Qt::white),
-      printServices_{[this] { PrintoutSetupWindow(*form_, this).exec(); }, printer_, documents_,
-                     measure_},
+      worksheet_(ReadWorksheetOptions()),
+      printServices_{[this] { PrintoutSetupWindow(*form_, this).exec(); },
+                     printer_,
+                     documents_,
+                     measure_,
+                     &worksheet_,
+                     [this] { return ChooseWorksheetOptions(); }},
       exportServices_{documents_, measure_,
                       [this](const PictureRequest& request) {
                           return PictureOptionsWindow::Ask(request, this);
-                      }},
+                      },
+                      &worksheet_},
       progress_(this),
       importServices_{[this](const ImportQuestion& q) { return ImportWindow::Ask(q, this); },
                       progress_} {
@@ -237,6 +244,7 @@ void MainWindow::BuildMenus() {
         AddItem(file, "menFprint", "&Print...", [this] { PrintCommand(*form_, printServices_); });
     QAction* preview = AddItem(file, "menFpreview", "Print Pre&view...",
                                [this] { PrintPreviewCommand(*form_, printServices_); });
+    AddItem(file, "menFworksheet", "Wor&ksheet Options...", [this] { ChooseWorksheetOptions(); });
     file->addSeparator()->setObjectName("menfsep4");
     AddItem(file, "menFquit", "E&xit", [this] { close(); });
 
@@ -290,6 +298,16 @@ void MainWindow::BuildMenus() {
     });
 
     puzzleCommands_ = {save, saveAs, print, preview, remove};
+}
+
+bool MainWindow::ChooseWorksheetOptions() {
+    // From the print preview the window stands over the preview.
+    QWidget* over = QApplication::activeModalWidget();
+    const auto chosen = WorksheetOptionsWindow::Ask(worksheet_, over ? over : this);
+    if (!chosen || *chosen == worksheet_) return false;
+    worksheet_ = *chosen;
+    WriteWorksheetOptions(worksheet_);
+    return true;
 }
 
 void MainWindow::OpenWordListEditorWindow() {

@@ -69,13 +69,17 @@ class MainWindow : public QMainWindow {
     void OpenWordListEditorWindow();
     void ShowWordSearchWindow();
     void OpenSuggestCluesWindow();
+    // File, Worksheet Options...: the window, and the choices kept for the next run; true
+    // when they changed.
+    bool ChooseWorksheetOptions();
 
     QtDialogs qtDialogs_;
     QtSurface surface_;
     std::unique_ptr<MainForm> form_;
     QtPrinter printer_;
     QtDocuments documents_;
-    QtSurface measure_;  // measures texts in the window's own font for printing
+    QtSurface measure_;           // measures texts in the window's own font for printing
+    WorksheetOptions worksheet_;  // what the printed pages add for a class
     PrintServices printServices_;
     ExportServices exportServices_;
     QtProgressReports progress_;

@@ -1,11 +1,14 @@
 #include "platform/qt/qt_printer.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QToolBar>
 
 #include "platform/qt/qt_documents.h"
 
@@ -52,6 +55,19 @@ void QtPrinter::ShowPreview(const PreviewPages& pages) {
     dialog.setWindowTitle("Print Preview");
     // Large enough to read a whole page.
     dialog.resize(dialog.screen()->availableSize() * 3 / 4);
+    if (pages.changeOptions) {
+        // The options change the pages at once: the window draws them again.
+        auto* toolBar = dialog.findChild<QToolBar*>();
+        auto* shown = dialog.findChild<QPrintPreviewWidget*>();
+        if (toolBar && shown) {
+            toolBar->addSeparator();
+            QAction* options = toolBar->addAction(QString::fromStdString(pages.optionsLabel));
+            options->setObjectName("previewOptions");
+            QObject::connect(options, &QAction::triggered, shown, [&pages, shown] {
+                if (pages.changeOptions()) shown->updatePreview();
+            });
+        }
+    }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
         // Printing into a PDF file from the window (its print button without a printer, or the
         // print dialog's file choice): the pages are drawn in memory, on the layout chosen in
