@@ -524,5 +524,385 @@ TEST_F(PrintedPages, ListsOfAFullPuzzleGoOnAtTheTopOfFurtherPages) {
     EXPECT_EQ(printer.documentsEnded, 1);
 }
 
+// A clue's lines: the line with its number and the lines of its rest, as printed.
+struct PrintedClue {
+    std::vector<RecordingSurface::TextCall> lines;
+};
+
+// The clues of the lists of one section (the puzzle pages' or the answers pages'), each with
+// its lines, in the order printed column by column: a line that begins with four blanks goes
+// on the clue before it in its column.
+std::vector<PrintedClue> CluesOf(const RecordingSurface& printer, int firstPage, int lastPage,
+                                 double listTop) {
+    std::vector<RecordingSurface::TextCall> lines;
+    for (const auto& text : printer.texts) {
+        if (text.bold || text.page < firstPage || text.page > lastPage) continue;
+        if (text.page == firstPage && text.y < listTop) continue;
+        lines.push_back(text);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.x, a.page, a.y) < std::tie(b.x, b.page, b.y);
+    });
+    std::vector<PrintedClue> clues;
+    for (const auto& line : lines) {
+        if (line.text.rfind("    ", 0) == 0 && !clues.empty()) {
+            clues.back().lines.push_back(line);
+        } else {
+            clues.push_back({{line}});
+        }
+    }
+    return clues;
+}
+
+// Long clues at the largest square size, on A4 and on Letter: every clue's lines stand on one
+// page, in one column, one below the other, also where they meet a page break; a clue that
+// would not fit below the others starts at the top of the next page, leaving room behind it.
+TEST_F(GridOnPaper, EveryClueStaysWholeAcrossPageBreaks) {
+    const std::string wednesday = "What the WWWWWWW said to the MMMMMMM on Wednesday";
+    // Words in rows 2 to 14 (the frame holds rows 1 and 15): two clues in three are long and
+    // split in two, one in seven has no blank and runs to three lines.
+    int n = 0;
+    for (int row = 2; row <= 14; ++row) {
+        for (int column = 2; column <= 18; column += 4) {
+            const bool across = (row + column / 4) % 2 == 0;
+            const std::string clue = n % 7 == 0   ? std::string(50, 'W')
+                                     : n % 3 != 0 ? wednesday
+                                                  : "Short " + std::to_string(n);
+            Word(across ? "ABC" : "AB", clue, SquareAt(row, column), across);
+            ++n;
+        }
+    }
+    form.GridSize = LargestSetupSize(form);
+    measure.charWidth = 130;  // the long clues are wider than the limit on either paper
+    for (const PrintablePaper* paper : {&kA4, &kLetter}) {
+        SCOPED_TRACE(paper->name);
+        printer = RecordingSurface();
+        UsePaper(printer, *paper);
+        printer.charWidth = 100;  // the printed font, narrower than the main window's
+        Print();
+        const auto head = std::find_if(printer.texts.begin(), printer.texts.end(),
+                                       [](auto& t) { return t.text == "   ACROSS"; });
+        ASSERT_NE(head, printer.texts.end());
+        ASSERT_FALSE(printer.boxes.empty());
+        // Below the background, which ends with the grid's last row.
+        const auto clues = CluesOf(printer, 0, head->page - 1, printer.boxes[0].y2);
+        ASSERT_EQ(clues.size(), static_cast<std::size_t>(n + 4));
+        int moved = 0;  // clues that start a page although the page before had room for a line
+        int split = 0;  // clues of more than one line
+        for (std::size_t i = 0; i < clues.size(); ++i) {
+            const auto& lines = clues[i].lines;
+            SCOPED_TRACE(lines[0].text);
+            split += lines.size() > 1;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                EXPECT_EQ(lines[k].page, lines[0].page);
+                EXPECT_EQ(lines[k].x, lines[0].x);
+                EXPECT_EQ(lines[k].y, lines[0].y + 240.0 * static_cast<double>(k));
+                EXPECT_LE(lines[k].y + 240, paper->printableHeight);
+            }
+            const auto& before = clues[std::max<std::size_t>(i, 1) - 1].lines.back();
+            if (i > 0 && lines[0].y == 0 && before.x == lines[0].x &&
+                before.page == lines[0].page - 1 && before.y + 2 * 240 <= paper->printableHeight)
+                ++moved;
+        }
+        EXPECT_GT(split, n / 2);
+        EXPECT_GT(moved, 0);
+    }
+}
+
+// Surfaces whose line height follows the font's size (30 twips to the point: 240 at 8
+// points), as a printer's does.
+class FontHeights : public RecordingSurface {
+  public:
+    double TextHeight(std::string_view) override { return 30 * fontSize; }
+};
+
+// Pages with the worksheet options, on a surface whose lines follow the font.
+class Worksheet : public PrintedPages {
+  protected:
+    Worksheet() {
+        form.GridSize = 350;
+        // Rows 2 to 4, so the lists start at 4 x 350 + 501 = 1901.
+        Word("CAT", "Small pet", 23, true);
+        Word("ARM", "Limb", 24, false);
+        Word("OWL", "", 63, true);
+    }
+    void Print(const WorksheetOptions& options) {
+        pages = FontHeights();
+        PrintPages(form, pages, measure, options);
+    }
+    std::vector<std::string> TextsOn(int page) const {
+        std::vector<std::string> texts;
+        for (const auto& text : pages.texts)
+            if (text.page == page) texts.push_back(text.text);
+        return texts;
+    }
+    const RecordingSurface::TextCall* Find(const std::string& text) const {
+        for (const auto& call : pages.texts)
+            if (call.text == text) return &call;
+        return nullptr;
+    }
+
+    FontHeights pages;
+};
+
+// Each clue is followed by its answer's length in brackets; an empty clue shows the length
+// alone. The answers page lists the answers as before.
+TEST_F(Worksheet, LengthsFollowTheClues) {
+    Print({.lengths = true});
+    const double first = 1901 + 3 * 240;
+    for (const auto& [text, x, y] :
+         std::vector<std::tuple<std::string, double, double>>{{"  1 Small pet (3)", 0, first},
+                                                              {"  3 (3)", 0, first + 240},
+                                                              {"  2 Limb (3)", 5920, first}}) {
+        SCOPED_TRACE(text);
+        const auto* call = Find(text);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->x, x);
+        EXPECT_EQ(call->y, y);
+        EXPECT_EQ(call->page, 0);
+    }
+    EXPECT_NE(Find(ListLine(1, "CAT", 20)), nullptr);
+    EXPECT_EQ(Find(ListLine(1, "Small pet", 50)), nullptr);
+}
+
+// A clue with its length that is too wide for the limit is split as any clue is.
+TEST_F(Worksheet, ALengthCanSplitAClue) {
+    pages = FontHeights();
+    form.puzzle.WordCount = 0;
+    Word("ICECREAM", std::string(44, 'A') + " BCDE", 23, true);  // 49 characters, 53 with (8)
+    PrintPages(form, pages, measure, {.lengths = true});         // the limit is 5920 / 120 = 49.3
+    const auto texts = TextsOn(0);
+    const auto at = std::find(texts.begin(), texts.end(), "  1 " + std::string(44, 'A') + " BCDE");
+    ASSERT_NE(at, texts.end());
+    ASSERT_NE(at + 1, texts.end());
+    EXPECT_EQ(*(at + 1), "     (8)");
+}
+
+// The name line stands on the line below the heading; the grid stays where it is while the
+// two lines leave it room, and moves down below them when they do not.
+TEST_F(Worksheet, TheNameLineStandsBelowTheHeading) {
+    struct Case {
+        double points;  // of the heading, in which the line is printed
+        double gridTop;
+    };
+    for (const Case c : {Case{8, 500}, Case{10, 600}}) {
+        SCOPED_TRACE(c.points);
+        // A printer whose smallest font is larger: its lines are higher.
+        struct Bigger : FontHeights {
+            double points;
+            double TextHeight(std::string_view) override { return 30 * std::max(fontSize, points); }
+        } bigger;
+        bigger.points = c.points;
+        PrintPages(form, bigger, measure, {.nameLine = true});
+        const double line = 30 * c.points;
+        const auto name = std::find_if(bigger.texts.begin(), bigger.texts.end(),
+                                       [](auto& t) { return t.text == kNameLine; });
+        ASSERT_NE(name, bigger.texts.end());
+        EXPECT_EQ(name->x, 0);
+        EXPECT_EQ(name->y, line);
+        EXPECT_EQ(name->page, 0);
+        EXPECT_EQ(name->fontSize, 8);
+        EXPECT_EQ(std::string(kNameLine), "Name ________________  Date __________");
+        ASSERT_FALSE(bigger.boxes.empty());
+        // The background from row 2: one square below the grid's top.
+        EXPECT_EQ(bigger.boxes[0].y1, c.gridTop + 350);
+        EXPECT_EQ(bigger.boxes[1].y1, c.gridTop + 350);  // CAT's first square
+        const auto across = std::find_if(bigger.texts.begin(), bigger.texts.end(),
+                                         [](auto& t) { return t.text == "            ACROSS"; });
+        ASSERT_NE(across, bigger.texts.end());
+        EXPECT_EQ(across->y, c.gridTop + 4 * 350 + 1 + line);
+    }
+}
+
+// The answers in alphabetical order, in up to five columns of equal width across the page,
+// read down each column, under the bold head "WORD BANK", below the lower of the two lists.
+TEST_F(Worksheet, TheWordBankListsTheAnswersInOrderBelowTheLists) {
+    form.puzzle.WordCount = 0;
+    Word("ZEBRA", "Striped", 23, true);
+    Word("APE", "Primate", 24, false);
+    Word("MOOSE", "Antlers", 30, false);
+    Word("CAT", "Pet", 64, true);
+    Word("EMU", "Bird", 35, false);
+    Word("OWL", "Hoots", SquareAt(10, 1), true);
+    Word("YAK", "Ox", SquareAt(9, 18), false);  // down to row 11, the lowest
+    Print({.wordBank = true});
+    const double listTop = 11 * 350 + 501;
+    // Three clues ACROSS and four DOWN: the DOWN list ends lower, after its head and four clues.
+    const double downEnd = listTop + 3 * 240 + 4 * 240;
+    const auto* head = Find(kWordBankHead);
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->bold);
+    EXPECT_EQ(head->x, 0);
+    EXPECT_EQ(head->y, downEnd + 240);
+    EXPECT_EQ(head->page, 0);
+    // Seven answers in five columns: two rows, 11520 / 5 = 2304 twips a column.
+    struct Entry {
+        const char* word;
+        double x, y;
+    };
+    const double row = downEnd + 3 * 240;
+    for (const Entry& e :
+         {Entry{"APE", 0, row}, Entry{"CAT", 0, row + 240}, Entry{"EMU", 2304, row},
+          Entry{"MOOSE", 2304, row + 240}, Entry{"OWL", 4608, row}, Entry{"YAK", 4608, row + 240},
+          Entry{"ZEBRA", 6912, row}}) {
+        SCOPED_TRACE(e.word);
+        const auto* call = Find(e.word);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->x, e.x);
+        EXPECT_EQ(call->y, e.y);
+        EXPECT_EQ(call->page, 0);
+        EXPECT_FALSE(call->bold);
+    }
+    // The answers page holds no bank.
+    for (const auto& text : pages.texts)
+        if (text.page == 1) EXPECT_NE(text.text, kWordBankHead);
+}
+
+// Long answers take fewer columns; a bank that does not fit below the lists starts at the top
+// of the next page, and the answers page follows it.
+TEST_F(Worksheet, AWordBankThatDoesNotFitGoesToTheNextPage) {
+    form.puzzle.WordCount = 0;
+    // Twenty Across words of 20 letters in rows 1 to 15 and beyond: 2400 twips each, with the
+    // gap of four blanks 2880: four columns of 2880.
+    for (int i = 0; i < 15; ++i)
+        Word(std::string(19, static_cast<char>('T' - i)) + "X", "Clue", SquareAt(i + 1, 1), true);
+    pages = FontHeights();
+    // Fifteen clues below the grid, their head and its empty lines, and room for two lines.
+    pages.pageHeight = 15 * 350 + 501 + 3 * 240 + 15 * 240 + 2 * 240;
+    PrintPages(form, pages, measure, {.wordBank = true});
+    const auto* head = Find(kWordBankHead);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->page, 1);
+    EXPECT_EQ(head->y, 240);
+    const auto* first = Find(std::string(19, 'F') + "X");  // the first in order
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->page, 1);
+    EXPECT_EQ(first->x, 0);
+    EXPECT_EQ(first->y, 3 * 240);
+    // Four columns of four rows: the fifth answer heads the second column.
+    const auto* fifth = Find(std::string(19, 'J') + "X");
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(fifth->x, 2880);
+    EXPECT_EQ(fifth->y, 3 * 240);
+    const auto* answers = Find("ANSWERS TO PUZZLE No.. P7");
+    ASSERT_NE(answers, nullptr);
+    EXPECT_EQ(answers->page, 2);
+}
+
+// Large print: the lists' heads, clues and numbers and the whole answers page 1.4 times the
+// size, with lines as much higher and split where the main window's font 1.4 times the size
+// would split them; the heading, the grid and its numbers as they were.
+TEST_F(Worksheet, LargePrintEnlargesTheListsOnly) {
+    Print({});
+    const auto normalBoxes = pages.boxes;
+    Print({.largePrint = true});
+    EXPECT_DOUBLE_EQ(measure.fontSize, 12 * 1.4);
+    ASSERT_EQ(pages.boxes.size(), normalBoxes.size());
+    for (std::size_t i = 0; i < normalBoxes.size(); ++i) {
+        EXPECT_EQ(pages.boxes[i].x1, normalBoxes[i].x1);
+        EXPECT_EQ(pages.boxes[i].y2, normalBoxes[i].y2);
+    }
+    const double large = 8 * 1.4;
+    const double line = 30 * large;
+    for (const auto& text : pages.texts) {
+        SCOPED_TRACE(text.text);
+        const bool heading = text.page == 0 && text.y < 1901;  // the heading and the numbers
+        EXPECT_DOUBLE_EQ(text.fontSize, heading ? 8 : large);
+    }
+    const auto* across = Find("            ACROSS");
+    const auto* clue = Find(ListLine(1, "Small pet", 50));
+    ASSERT_TRUE(across && clue);
+    EXPECT_TRUE(across->bold);
+    EXPECT_DOUBLE_EQ(across->y, 1901 + line);
+    EXPECT_DOUBLE_EQ(clue->y, 1901 + 3 * line);
+    const auto* answers = Find("ANSWERS TO PUZZLE No.. P7");
+    const auto* cat = Find(ListLine(1, "CAT", 20));
+    ASSERT_TRUE(answers && cat);
+    EXPECT_DOUBLE_EQ(answers->y, line);
+    EXPECT_DOUBLE_EQ(cat->y, 7 * line);
+}
+
+// Puzzle and answers as before; the puzzle page alone; the answers page alone, even where
+// word number 1 made of X asks for none.
+TEST_F(Worksheet, ThePagesChoiceChoosesThePages) {
+    struct Case {
+        WorksheetPages pages;
+        const char* first;
+        bool puzzlePage, answersPage;
+    };
+    const Case cases[] = {
+        {WorksheetPages::kBoth, "CAT", true, true},
+        {WorksheetPages::kBoth, "XXX", true, false},
+        {WorksheetPages::kPuzzleOnly, "CAT", true, false},
+        {WorksheetPages::kAnswersOnly, "CAT", false, true},
+        {WorksheetPages::kAnswersOnly, "XXX", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + std::to_string(static_cast<int>(c.pages)));
+        StoreFixed(form.puzzle.Words[0].Word, c.first);
+        Print({.pages = c.pages});
+        EXPECT_EQ(pages.documentsEnded, 1);
+        EXPECT_EQ(pages.page, c.puzzlePage && c.answersPage ? 1 : 0);
+        EXPECT_EQ(pages.boxes.empty(), !c.puzzlePage);
+        const auto* heading =
+            Find("PUZZLE ..... P7" + std::string(20, ' ') + "DESIGNED BY..... Ann Lee");
+        EXPECT_EQ(heading != nullptr, c.puzzlePage);
+        const auto* answers = Find("ANSWERS TO PUZZLE No.. P7");
+        ASSERT_EQ(answers != nullptr, c.answersPage);
+        if (answers) {
+            EXPECT_EQ(answers->page, c.puzzlePage ? 1 : 0);
+            EXPECT_EQ(answers->y, 240);
+            EXPECT_NE(Find(ListLine(1, c.first, 20)), nullptr);
+        }
+    }
+}
+
+// Each option adds to the pages and changes nothing else: the squares stay where they are,
+// and every text of the pages without options is printed where it was and as it was, but for
+// the clue lines that lengths change and the page that Puzzle only leaves out.
+TEST_F(Worksheet, EachOptionChangesOnlyWhatItAdds) {
+    Print({});
+    const auto plainBoxes = pages.boxes;
+    const auto plainTexts = pages.texts;
+    const std::vector<std::string> clueLines = {ListLine(1, "Small pet", 50),
+                                                ListLine(2, "Limb", 50), ListLine(3, "", 50)};
+    struct Case {
+        const char* name;
+        WorksheetOptions options;
+        std::size_t added;  // texts printed beside those kept
+    };
+    const Case cases[] = {
+        {"word bank", {.wordBank = true}, 4},  // the head and three answers
+        {"name line", {.nameLine = true}, 1},
+        {"lengths", {.lengths = true}, 3},  // the clue lines with their lengths
+        {"puzzle only", {.pages = WorksheetPages::kPuzzleOnly}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Print(c.options);
+        ASSERT_EQ(pages.boxes.size(), plainBoxes.size());
+        for (std::size_t i = 0; i < plainBoxes.size(); ++i) {
+            EXPECT_EQ(pages.boxes[i].x1, plainBoxes[i].x1);
+            EXPECT_EQ(pages.boxes[i].y1, plainBoxes[i].y1);
+            EXPECT_EQ(pages.boxes[i].x2, plainBoxes[i].x2);
+            EXPECT_EQ(pages.boxes[i].y2, plainBoxes[i].y2);
+        }
+        std::size_t kept = 0;
+        for (const auto& plain : plainTexts) {
+            const bool clueLine =
+                std::find(clueLines.begin(), clueLines.end(), plain.text) != clueLines.end();
+            if ((c.options.lengths && clueLine) ||
+                (c.options.pages == WorksheetPages::kPuzzleOnly && plain.page == 1))
+                continue;
+            ++kept;
+            EXPECT_TRUE(std::any_of(pages.texts.begin(), pages.texts.end(), [&](auto& t) {
+                return t.text == plain.text && t.x == plain.x && t.y == plain.y &&
+                       t.page == plain.page && t.bold == plain.bold && t.fontSize == plain.fontSize;
+            })) << plain.text;
+        }
+        EXPECT_EQ(pages.texts.size(), kept + c.added);
+    }
+}
+
 }  // namespace
 }  // namespace tg::test
