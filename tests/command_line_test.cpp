@@ -1,6 +1,7 @@
 // The program's command line, run as a script would run it, with no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -19,9 +20,10 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     for (const char* option :
-         {"--export OUT", "--answers", "--dpi N", "--transparent", "--import OUT.tgl",
-          "--min-score N", "--format F", "--header", "--no-header", "--build OUT.tgp",
-          "--words WORDS.txt", "--seed N", "-h, --help", "-v, --version"}) {
+         {"--export OUT", "--answers", "--dpi N", "--transparent", "--word-bank", "--name-line",
+          "--lengths", "--large-print", "--pages P", "--import OUT.tgl", "--min-score N",
+          "--format F", "--header", "--no-header", "--build OUT.tgp", "--words WORDS.txt",
+          "--seed N", "-h, --help", "-v, --version"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option)), std::string::npos)
             << option << "\n"
             << help.output;
@@ -29,6 +31,37 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     const Outcome version = RunProgram({"--version"}, dir);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "Tessagram " TESSAGRAM_VERSION "\n");
+}
+
+// The manual page names every option that --help lists (as groff writes a hyphen: \-), and
+// the environment the program reads.
+TEST(CommandLine, TheManualPageNamesEveryOptionOfHelp) {
+    const std::string page = ReadBytes(TESSAGRAM_MANUAL_PAGE);
+    const std::string help = CommandLineHelp();
+    std::istringstream lines(help.substr(help.find("\nOptions:\n")));
+    std::vector<std::string> named;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  -", 0) != 0) continue;
+        // The names before the value and the description: "  -h, --help  Show this help".
+        std::istringstream words(line);
+        for (std::string word; words >> word && word[0] == '-';) {
+            if (word.back() == ',') word.pop_back();
+            named.push_back(word);
+            std::string groff;
+            for (const char c : word) groff += c == '-' ? std::string("\\-") : std::string(1, c);
+            EXPECT_NE(page.find(groff), std::string::npos) << word << " is not in the manual page";
+        }
+    }
+    for (const char* option : {"--export", "--pages", "-h", "--help", "--version"})
+        EXPECT_NE(std::find(named.begin(), named.end(), option), named.end()) << option;
+    const auto environment = page.find("\n.SH ENVIRONMENT\n");
+    ASSERT_NE(environment, std::string::npos);
+    const auto next = page.find("\n.SH ", environment + 1);
+    const std::string section =
+        page.substr(environment, next == std::string::npos ? next : next - environment);
+    for (const char* variable : {"PAPERSIZE", "PAPERCONF", "LC_ALL", "LC_PAPER", "LANG",
+                                 "TESSAGRAM_WORDNET", "XDG_CONFIG_HOME"})
+        EXPECT_NE(section.find(variable), std::string::npos) << variable;
 }
 
 // Files named for the window are kept with their whole paths, so that the caption and the
@@ -51,11 +84,14 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
         "Usage: tessagram [FILE...]\n"
         "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
+        "       tessagram --export OUT.pdf IN.tgp [WORKSHEET OPTIONS]\n"
         "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
         "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
         "                 [LIST OPTIONS]\n"
         "       tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n"
-        "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
+        "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n"
+        "WORKSHEET OPTIONS: [--word-bank] [--name-line] [--lengths] [--large-print]\n"
+        "                   [--pages both|puzzle|answers]\n";
     const std::string importUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "tessagram: Unknown option 'bogus'.\n" + usage},
@@ -106,6 +142,21 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
          "tessagram: --dpi takes a whole number from 72 to 1200\n" + usage},
         {{"--export", "a.PNG", "b.tgp", "--dpi=1201"},
          "tessagram: --dpi takes a whole number from 72 to 1200\n" + usage},
+        // The worksheet options go with the printed pages only.
+        {{"--export", "a.ipuz", "b.tgp", "--word-bank"},
+         "tessagram: --word-bank goes with --export to a .pdf file\n" + usage},
+        {{"--export", "a.html", "b.tgp", "--lengths"},
+         "tessagram: --lengths goes with --export to a .pdf file\n" + usage},
+        {{"--export", "a.png", "b.tgp", "--name-line"},
+         "tessagram: --name-line goes with --export to a .pdf file\n" + usage},
+        {{"--import", "a.tgl", "b.txt", "--large-print"},
+         "tessagram: --large-print goes with --export to a .pdf file\n" + usage},
+        {{"--pages", "puzzle", "a.tgp"},
+         "tessagram: --pages goes with --export to a .pdf file\n" + usage},
+        {{"--export", "a.pdf", "b.tgp", "--pages", "teacher"},
+         "tessagram: --pages takes both, puzzle or answers\n" + usage},
+        {{"--export", "a.pdf", "b.tgp", "--pages"},
+         "tessagram: Missing value after '--pages'.\n" + usage},
     };
     for (const auto& [args, errors] : cases) {
         const Outcome outcome = RunProgram(args, dir);
@@ -132,10 +183,11 @@ TEST_F(CommandLineImport, WritesTheListAsSaveWordListWritesIt) {
 
     const Outcome all = RunProgram({"--import", out, in, "--min-score", "0"}, dir);
     EXPECT_EQ(all.status, 0) << all.errors;
-    EXPECT_EQ(all.output, "Imported 3 words (1 left out).\n");
+    // banana is there twice: once among the words, and counted as repeated.
+    EXPECT_EQ(all.output, "Imported 3 words (1 left out, 1 repeated).\n");
 
     const Outcome few = RunProgram({"--min-score=80", "--import", out, in}, dir);
-    EXPECT_EQ(few.output, "Imported 1 words (4 left out).\n");
+    EXPECT_EQ(few.output, "Imported 1 word (4 left out).\n");
     EXPECT_EQ(ReadBytes(out), "\"BANANA\"\r\n\"\"\r\n");
 }
 
@@ -206,6 +258,71 @@ TEST_F(CommandLineImport, NothingToImportExitsWithOneAndKeepsTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("p.tgp")));
 }
 
+// Lists as spreadsheets and other programs write them come in as meant: a comma CSV whose
+// clues hold semicolons, scored lists with TABs, commas and decimal scores, Excel's separator
+// line; clues with characters that a word list cannot hold are counted on the error stream.
+TEST_F(CommandLineImport, ListsOfOtherProgramsComeInAsWritten) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> options;
+        std::string output;
+        std::string note;  // on the error stream, after the file's name
+        std::string list;
+    };
+    const Case cases[] = {
+        {"capitals.csv",
+         "Paris,Capital; France\r\nRome,Capital; Italy\r\n",
+         {},
+         "Imported 2 words (0 left out).\n",
+         "",
+         "\"PARIS\"\r\n\"Capital; France\"\r\n\"ROME\"\r\n\"Capital; Italy\"\r\n"},
+        {"tabs.txt",
+         "apple\t60\npear\t40\nplum\t55.5\n",
+         {"--format", "scored"},
+         "Imported 2 words (1 left out).\n",
+         "",
+         "\"APPLE\"\r\n\"\"\r\n\"PLUM\"\r\n\"\"\r\n"},
+        {"decimal.txt",
+         "apple;60,5\npear;49,9\n",
+         {},
+         "Imported 1 word (1 left out).\n",
+         "",
+         "\"APPLE\"\r\n\"\"\r\n"},
+        {"scores.csv",
+         "word,score\r\napple,60.5\r\nfig,50\r\n",
+         {"--min-score", "55"},
+         "Imported 1 word (1 left out).\n",
+         "",
+         "\"APPLE\"\r\n\"\"\r\n"},
+        {"excel.csv",
+         "sep=;\r\nWord;Clue\r\nkiwi;Bird, small\r\n",
+         {},
+         "Imported 1 word (0 left out).\n",
+         "",
+         "\"KIWI\"\r\n\"Bird, small\"\r\n"},
+        {"emoji.csv",
+         "owl,Hoots \xF0\x9F\xA6\x89\nemu,Runs \xE2\x86\x92 fast\ncat,Pet \xE2\x82\xAC\n",
+         {},
+         "Imported 3 words (0 left out).\n",
+         "2 clues held characters a word list cannot store; each became ?",
+         "\"CAT\"\r\n\"Pet \x80\"\r\n\"EMU\"\r\n\"Runs ? fast\"\r\n\"OWL\"\r\n\"Hoots ?\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.File(c.name);
+        WriteBytes(file, c.bytes);
+        std::vector<std::string> args = {"--import", out, file};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = RunProgram(args, dir);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.output, c.output);
+        EXPECT_EQ(outcome.errors,
+                  c.note.empty() ? "" : "tessagram: " + file + ": " + c.note + "\n");
+        EXPECT_EQ(ReadBytes(out), c.list);
+    }
+}
+
 // The header row and the format are guessed, or given; a quote never closed is counted.
 TEST_F(CommandLineImport, TheFormatAndTheHeaderRowCanBeGiven) {
     const std::string places = dir.File("orte.csv");
@@ -228,7 +345,7 @@ TEST_F(CommandLineImport, TheFormatAndTheHeaderRowCanBeGiven) {
     WriteBytes(places, "cat,\"Never closed\ndog,Barks\n");
     const Outcome unclosed = RunProgram({"--import", out, places}, dir);
     EXPECT_EQ(unclosed.output,
-              "Imported 2 words (0 left out, 1 lines with a quote never closed).\n");
+              "Imported 2 words (0 left out, 1 line with a quote never closed).\n");
 
     // --build takes the same options.
     WriteBytes(places, "answer;clue\nhorse;Rides\nhat;On a head\n");

@@ -83,7 +83,9 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
     const std::string out = dir.File("out.puz");
     const std::string exportUsage =
         "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
-        "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
+        "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
+        "       tessagram --export OUT.pdf IN.tgp [--word-bank] [--name-line] [--lengths]\n"
+        "                 [--large-print] [--pages both|puzzle|answers]\n";
     const Case cases[] = {
         {{"--export", out, dir.File("missing.tgp")},
          1,
@@ -208,6 +210,49 @@ TEST_F(CommandLineExport, WritesPdfPngAndSvgWithoutADisplay) {
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GE(rects, 7);
+}
+
+// The worksheet options given on the command line shape the pages; the choices that the
+// window keeps in the user's configuration are never taken, whatever they are.
+TEST_F(CommandLineExport, ThePdfTakesTheWorksheetOptionsGivenOnly) {
+    TempDir config;
+    std::filesystem::create_directories(config.File("tessagram"));
+    WriteBytes(config.File("tessagram/tessagram.conf"),
+               "[Worksheet]\nWordBank=true\nNameLine=true\nLengths=true\nLargePrint=true\n"
+               "Pages=answers\n");
+    const QByteArray userConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
+    struct Case {
+        std::vector<std::string> options;
+        int pages;
+        std::vector<const char*> onFirst;  // texts on the first page
+        std::vector<const char*> nowhere;
+    };
+    const Case cases[] = {
+        {{}, 2, {"1 Pet", "2 Foot digit"}, {"WORD BANK", "Name _", "(3)"}},
+        {{"--word-bank", "--name-line", "--lengths"},
+         2,
+         {"Name ________________ Date __________", "1 Pet (3)", "1 Moos (3)", "2 Foot digit (3)",
+          "WORD BANK", "CAT", "COW", "TOE"},
+         {}},
+        {{"--pages", "answers"}, 1, {"ANSWERS TO PUZZLE No.. Puzzle", "1 CAT"}, {"DESIGNED BY"}},
+        {{"--pages", "puzzle", "--large-print"}, 1, {"DESIGNED BY", "1 Pet"}, {"ANSWERS"}},
+        {{"--pages=both"}, 2, {"DESIGNED BY"}, {"WORD BANK"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.empty() ? "none" : c.options[0]);
+        std::vector<std::string> args = {"--export", dir.File("sheet.pdf"), in};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = RunProgram(args, dir, dir.path());
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_EQ(outcome.errors, "");
+        const QStringList pages = PdfPages(dir.File("sheet.pdf"));
+        ASSERT_EQ(pages.size(), c.pages);
+        for (const char* text : c.onFirst)
+            EXPECT_TRUE(pages[0].contains(text)) << text << "\n" << pages[0].toStdString();
+        for (const char* text : c.nowhere) EXPECT_FALSE(pages.join("").contains(text)) << text;
+    }
+    qputenv("XDG_CONFIG_HOME", userConfig);
 }
 
 // tessagram.cfg in the current folder gives the square size and the background; the word list

@@ -461,6 +461,54 @@ TEST_F(Export, TheChosenFilterGivesTheFormatAndTheExtension) {
     EXPECT_EQ(form.PuzzlePath, "");
 }
 
+// A name typed with the extension of one of the offered types is written in that type, whatever
+// filter was chosen; any other name takes the chosen filter's type. The type's extension is
+// forced as ever: a period cuts the name.
+TEST_F(Export, ATypedExtensionOfAnOfferedTypeChoosesThatType) {
+    PlaceFixture();
+    enum Kind { kIpuz, kPuz, kPdf, kHtml };
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* written;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"p.html", 0, "p.html", kHtml},  // typed .html while ipuz was chosen
+        {"p.ipuz", 1, "p.ipuz", kIpuz},
+        {"p.PUZ", 5, "p.puz", kPuz},
+        {"p.pdf", 0, "p.pdf", kPdf},
+        {"p.txt", 1, "p.puz", kPuz},  // no offered type: the chosen filter's
+        {"p", 2, "p.pdf", kPdf},
+        {"Sunday 12.5.html", 0, "Sunday 12.html", kHtml},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const auto& name : FilesInDir()) std::filesystem::remove(dir.File(name));
+        const int pdfs = documents.pdfsStarted;
+        dialogs.fileAnswers = {FileChoice{dir.File(c.typed), c.typed, c.filter}};
+        ExportCommand();
+        EXPECT_TRUE(dialogs.boxes.empty());
+        ASSERT_EQ(FilesInDir(), std::vector<std::string>{c.written});
+        const std::string bytes = ReadBytes(dir.File(c.written));
+        EXPECT_EQ(documents.pdfsStarted, pdfs + (c.kind == kPdf ? 1 : 0));
+        switch (c.kind) {
+            case kIpuz:
+                EXPECT_EQ(bytes.front(), '{');
+                break;
+            case kPuz:
+                EXPECT_EQ(bytes.substr(2, 12), std::string("ACROSS&DOWN\0", 12));
+                break;
+            case kPdf:
+                EXPECT_EQ(bytes, documents.bytes);
+                break;
+            case kHtml:
+                EXPECT_EQ(bytes.rfind("<!DOCTYPE html>", 0), 0u);
+                break;
+        }
+    }
+}
+
 // A period in the name cuts it where the extension is forced: the dialog asked about the
 // name given, so replacing the other file that this names is asked first.
 TEST_F(Export, AForcedNameThatNamesAnotherExistingFileIsAskedAbout) {

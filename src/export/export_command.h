@@ -72,8 +72,8 @@ bool WritePicture(MainForm& form, Documents& documents, PictureFormat format,
                   const PictureOptions& options, const std::string& path);
 
 // Export Puzzle: a puzzle without words is refused before any dialog; otherwise the save
-// dialog names the file: a name typed with the extension of one of its types is written in
-// that type, any other gets the chosen filter's type and extension. The file of the open
+// dialog names the file and its type: the type whose extension the name was typed with, else
+// the chosen filter's; the type's extension is forced onto the name. The file of the open
 // puzzle is refused, with a message, as it would replace the puzzle. A PDF document holds
 // the printed pages with the worksheet options, without the setup window or the puzzle
 // check. The other formats refuse,

@@ -124,11 +124,11 @@ std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
     if (!chosen || request.filters.empty()) return std::nullopt;
     if (chosen->filter < 0 || chosen->filter >= static_cast<int>(request.filters.size()))
         chosen->filter = 0;
-    // A name typed with the extension of an offered type is written in that type, as typed.
+    // A name typed with the extension of an offered type chooses that type.
     for (std::size_t i = 0; i < request.filters.size(); ++i) {
         if (EndsWithIgnoringCase(chosen->path, FilterExtension(request.filters[i]))) {
             chosen->filter = static_cast<int>(i);
-            return chosen;
+            break;
         }
     }
     return ForceExtensionAsking(

@@ -37,8 +37,8 @@ FileDialogRequest OpenPuzzleDialogRequest(const std::string& startDir);
 std::optional<FileChoice> ChooseFileWithExtension(Dialogs& dialogs,
                                                   const FileDialogRequest& request,
                                                   const std::string& ext);
-// The same with the extension of the filter that the user chose; but a name that ends in the
-// extension of one of the dialog's filters (in any case) keeps it and chooses that filter.
+// The same with the extension of the filter that the user chose; a name that ends in the
+// extension of one of the dialog's filters (in any case) chooses that filter.
 std::optional<FileChoice> ChooseFileWithFilterExtension(Dialogs& dialogs,
                                                         const FileDialogRequest& request);
 // The chosen file with its extension forced. A dialog that asks before replacing a file asked
