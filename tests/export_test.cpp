@@ -438,7 +438,7 @@ TEST_F(Export, TheChosenFilterGivesTheFormatAndTheExtension) {
     PlaceFixture();
     form.PuzzleChanged = false;
     dialogs.fileAnswers = {FileChoice{dir.File("out"), "out", 1},
-                           FileChoice{dir.File("out.puz"), "out.puz", 0}};
+                           FileChoice{dir.File("out.ipz"), "out.ipz", 0}};
     ExportCommand();
     ExportCommand();
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
