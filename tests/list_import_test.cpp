@@ -152,6 +152,42 @@ TEST(ImportList, EachFormatGivesThePairsAsStored) {
          ListFormat::kPlain,
          {{"CAFE", ""}, {"NAIVE", ""}, {"AEON", ""}},
          0},
+        // A comma CSV whose clues all hold a semicolon, as spreadsheets write it (unquoted).
+        {"capitals.csv",
+         "Paris,Capital; France\r\nRome,Capital; Italy\r\n",
+         ListFormat::kCsv,
+         {{"PARIS", "Capital; France"}, {"ROME", "Capital; Italy"}},
+         0},
+        // Scored with TABs, with commas under a header row, with decimals: a point, or a comma
+        // where the separator is none; the score compared as it is.
+        {"frequencies.txt",
+         "apple\t60\npear\t40\nplum\t55.5\nfig\t49,9\n",
+         ListFormat::kScored,
+         {{"APPLE", ""}, {"PLUM", ""}},
+         2},
+        {"scores.csv",
+         "word,score\r\napple,60.5\r\nfig,50\r\nkiwi,49.99\r\n",
+         ListFormat::kScored,
+         {{"APPLE", ""}, {"FIG", ""}},
+         1,
+         true},
+        {"punkte.txt",
+         "apple;60,5\npear;49,9\nlime;+50,0\n",
+         ListFormat::kScored,
+         {{"APPLE", ""}, {"LIME", ""}},
+         1},
+        // Excel's first line names the separator and is no record; the header after it is.
+        {"excel.csv",
+         "sep=;\r\nWord;Clue\r\nkiwi;Bird, small\r\nemu;Big, flightless\r\n",
+         ListFormat::kCsvSemicolon,
+         {{"KIWI", "Bird, small"}, {"EMU", "Big, flightless"}},
+         0,
+         true},
+        {"excel.txt",
+         "SEP=\t\napple\t70\npear\t80\n",
+         ListFormat::kScored,
+         {{"APPLE", ""}, {"PEAR", ""}},
+         0},
         // Clues: cut to 50 characters; what the code page cannot hold becomes "?".
         {"long.csv",
          "owl,\"" + std::string(60, 'x') + "\"\nyak,\xE6\x97\xA5 \xE2\x82\xAC\n",
@@ -171,6 +207,28 @@ TEST(ImportList, EachFormatGivesThePairsAsStored) {
     }
 }
 
+// Words read again are counted, once in a preview as in the whole import; clues that held a
+// character the code page cannot hold are counted once each, with the clue that is kept.
+TEST(ImportList, RepeatedWordsAndChangedCluesAreCounted) {
+    const std::string text =
+        "owl,Hoots \xF0\x9F\xA6\x89 \xF0\x9F\xA6\x89\n"  // two emoji in one clue
+        "OWL,Other \xE2\x86\x92\n"                       // repeated: its clue is not kept
+        "emu,\n"
+        "Emu,Runs \xE2\x86\x92\n"  // repeated, but its clue goes to the first EMU
+        "cat,Pet \xE2\x82\xAC\n"   // the euro sign is in the code page
+        "e-m-u,Third\n";
+    for (const std::size_t maxPairs : {std::size_t{4}, static_cast<std::size_t>(-1)}) {
+        SCOPED_TRACE(maxPairs);
+        const auto list = ImportList(text, ListFormat::kCsv, false, 0, {}, maxPairs);
+        ASSERT_TRUE(list.has_value());
+        EXPECT_EQ(PairsOf(*list),
+                  (Pairs{{"OWL", "Hoots ? ?"}, {"EMU", "Runs ?"}, {"CAT", "Pet \x80"}}));
+        EXPECT_EQ(list->repeated, 3u);
+        EXPECT_EQ(list->replacedClues, 2u);
+        EXPECT_EQ(list->leftOut, 0u);
+    }
+}
+
 TEST(ImportList, TheMinimumScoreLeavesOutWhatIsBelowIt) {
     const std::string text = "a1;10\nb2;50\nc3;90\nd4;-5\n";
     EXPECT_EQ(ImportList(text, ListFormat::kScored, false, 50)->words.size(), 2u);
@@ -179,9 +237,10 @@ TEST(ImportList, TheMinimumScoreLeavesOutWhatIsBelowIt) {
     EXPECT_EQ(ImportList(text, ListFormat::kScored, false, 91)->leftOut, 4u);
 }
 
-// Scored when most lines end in a semicolon and a number; otherwise the separator that splits
-// the most records, outside quotes, into its most common number of fields; ties go to TAB,
-// then the semicolon; the name decides only when no separator splits a record.
+// Scored when most lines end in a separator and a number; otherwise the separator that splits
+// the most records, outside quotes, into its most common number of fields; ties go to the
+// one whose first fields read as words, then to TAB, then the semicolon; a first line
+// "sep=X" names the separator; the name decides only when no separator splits a record.
 TEST(ImportList, TheFormatIsTheSeparatorThatSplitsTheMostRecords) {
     const std::tuple<std::string, std::string, ListFormat> cases[] = {
         {"list.lst", "a\tb\nc\td\ne\n", ListFormat::kTabSeparated},
@@ -202,6 +261,20 @@ TEST(ImportList, TheFormatIsTheSeparatorThatSplitsTheMostRecords) {
         {"list.lst", "a,b,c\nd,e,f\ng;h\ni;j\nk;l\n", ListFormat::kCsvSemicolon},
         {"list.lst", "a,b,c\nd,e,f\ng,h\ni;j\nk;l\n", ListFormat::kCsvSemicolon},
         {"list.lst", "a,b,c\nd,e,f\ng,h,i\nj;k\nl;m\n", ListFormat::kCsv},
+        // Two that split every line alike: the one whose first fields read as words.
+        {"list.lst", "a,b; c\nd,e; f\n", ListFormat::kCsv},
+        {"list.lst", "a;b,c\nd;e,f\n", ListFormat::kCsvSemicolon},
+        {"list.lst", "a b,c;d\ne,f;g\n", ListFormat::kCsv},  // one of two reads as a word
+        {"list.lst", "a\tb,c\nd e\tf,g\n", ListFormat::kTabSeparated},
+        // A first line "sep=X" names the separator, whatever the others split.
+        {"list.lst", "sep=,\na;b\nc;d\n", ListFormat::kCsv},
+        {"list.lst", "sep=;\r\na,b\n", ListFormat::kCsvSemicolon},
+        {"list.lst", "sep=|\na;b\n", ListFormat::kCsvSemicolon},  // no separator of ours
+        {"list.lst", "sep=;x\na,b\nc,d\n", ListFormat::kCsv},
+        // Scored by the separator that most lines end in with a number.
+        {"list.lst", "a\t1\nb\t2,5\nc\n", ListFormat::kScored},
+        {"list.lst", "a,1\nb,2.5\nc,d\n", ListFormat::kScored},
+        {"list.lst", "word;score\na;1\n", ListFormat::kScored},
         // The name decides only when no separator splits a record.
         {"LIST.CSV", "a\tb\n", ListFormat::kTabSeparated},
         {"list.tsv", "a,b\n", ListFormat::kCsv},
@@ -506,6 +579,35 @@ TEST_F(Importing, ReplaceMakesANewListWithoutAFileAfterThePrompt) {
     SaveWordList(form);
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(ReadBytes(dir.File("mine.tgl")), "\"OLD\",\"Gone\"\r\n");
+}
+
+// The closing message counts one word as one, the words read again, and says on a line of its
+// own how many clues changed and how.
+TEST_F(Importing, TheClosingMessageCountsWhatBecameOfTheLines) {
+    struct Case {
+        std::string bytes;
+        bool replace;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"owl,Hoots\n", true, "Imported 1 word (0 left out)."},
+        {"owl,Hoots\nOWL,Wise\nowl,\n", true, "Imported 1 word (0 left out, 2 repeated)."},
+        {"owl,Hoots \xF0\x9F\xA6\x89\nemu,Runs \xE2\x86\x92 fast\ncat,Pet\n", true,
+         "Imported 3 words (0 left out).\r2 clues held characters a word list cannot store; "
+         "each became ?"},
+        {"yak,Ox \xE2\x86\x92\n", false,
+         "Imported 1 word (1 added, 0 already there, 0 left out).\r1 clue held characters a "
+         "word list cannot store; each became ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs.boxes.clear();
+        dialogs.answers = {kAnswerNo};  // the list imported before is not saved
+        answer = ImportChoice{ListFormat::kCsv, 50, c.replace};
+        Import("list.csv", c.bytes);
+        ASSERT_FALSE(dialogs.boxes.empty());
+        EXPECT_EQ(dialogs.Texts().back(), c.message);
+    }
 }
 
 TEST_F(Importing, ACancelledPromptOrWindowOrReadingLeavesTheListAsItWas) {
