@@ -25,6 +25,7 @@
 #include "temp_dir.h"
 #include "ui/main_window.h"
 #include "ui/printout_setup_window.h"
+#include "ui/worksheet_options_window.h"
 
 namespace tg::test {
 namespace {
@@ -159,6 +160,42 @@ TEST_F(PrintPreview, PrintingFromTheWindowIntoAPdfFileWritesThePages) {
     EXPECT_TRUE(PdfInfo(pdf, {"-meta"}).contains("<rdf:li>Ann Lee</rdf:li>"));
 }
 
+// The preview shows the pages with the worksheet options in force, and its Worksheet Options
+// button changes them and shows the new pages at once.
+TEST_F(PrintPreview, ThePreviewShowsTheWorksheetOptions) {
+    PlaceWithClue("CAT", "Pet", 23, true);
+    PlaceWithClue("COW", "Moos", 23, false);
+    WorksheetOptions worksheet{.pages = WorksheetPages::kPuzzleOnly};
+    services.worksheet = &worksheet;
+    EXPECT_EQ(Preview().pages, 1);
+    worksheet.pages = WorksheetPages::kBoth;
+    int asked = 0;
+    services.chooseWorksheetOptions = [&] {
+        ++asked;
+        worksheet.pages = WorksheetPages::kAnswersOnly;
+        worksheet.wordBank = true;
+        return true;
+    };
+    int before = 0, after = 0;
+    Preview([&](QPrintPreviewDialog& dialog) {
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        before = pages->pageCount();
+        auto* options = dialog.findChild<QAction*>("previewOptions");
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->text(), "Worksheet Options...");
+        options->trigger();
+        after = pages->pageCount();
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(after, 1);
+    // Without the command the window has no such button.
+    services.chooseWorksheetOptions = nullptr;
+    Preview([](QPrintPreviewDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QAction*>("previewOptions"), nullptr);
+    });
+}
+
 // File, Print Preview: enabled with the puzzle commands; the setup window first, then the
 // preview of the two pages.
 TEST(MainWindowPreview, PrintPreviewShowsTheSetupWindowThenThePages) {
@@ -189,6 +226,44 @@ TEST(MainWindowPreview, PrintPreviewShowsTheSetupWindowThenThePages) {
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.pages, 2);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+}  // namespace
+}  // namespace tg::test
+
+namespace tg::test {
+namespace {
+
+// The main window's Print Preview and PDF export take the worksheet options kept from the
+// last run: here the answers page alone, with the word bank (which it does not hold).
+TEST(MainWindowPreview, PreviewAndPdfExportTakeTheKeptWorksheetOptions) {
+    WriteWorksheetOptions({.wordBank = true, .pages = WorksheetPages::kAnswersOnly});
+    FakeDialogs dialogs;
+    MainWindow window(&dialogs);
+    window.Startup("/nonexistent-start-dir");
+    MainForm& form = window.form();
+    form.ClueText = "Pet";
+    form.MouseUpGrid(2 * 250 + 125, 125);
+    form.PlaceWord("CAT");
+    window.ShowState();
+    PreviewSeen seen;
+    QTimer::singleShot(0, [&] {
+        auto* setup = qobject_cast<PrintoutSetupWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(setup, nullptr);
+        WatchPreview(seen, {});
+        QTest::mouseClick(setup->findChild<QPushButton*>("btnscaleok"), Qt::LeftButton);
+    });
+    window.findChild<QAction*>("menFpreview")->trigger();
+    EXPECT_EQ(seen.pages, 1);
+
+    TempDir dir;
+    dialogs.fileAnswers = {FileChoice{dir.File("sheet.pdf"), "sheet.pdf", 2}};
+    window.findChild<QAction*>("menFexport")->trigger();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    const QStringList pages = PdfPages(dir.File("sheet.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("ANSWERS TO PUZZLE")) << pages[0].toStdString();
+    WriteWorksheetOptions({});
 }
 
 }  // namespace

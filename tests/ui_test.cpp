@@ -107,6 +107,7 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
         "  -",
         "  &Print...",
         "  Print Pre&view...",
+        "  Wor&ksheet Options...",
         "  -",
         "  E&xit",
         "&Edit",
