@@ -55,7 +55,7 @@ WorksheetOptionsWindow::WorksheetOptionsWindow(const WorksheetOptions& options, 
     setFont(ControlFont());
     auto* layout = new QVBoxLayout(this);
 
-    auto* adds = new QGroupBox("On the puzzle page", this);
+    auto* adds = new QGroupBox("For the class", this);
     auto* addsLayout = new QVBoxLayout(adds);
     wordBank_ = AddCheckBox(adds, addsLayout, "chkwordbank",
                             "Word &bank: the answers in alphabetical order under the clues",
