@@ -23,8 +23,8 @@ struct PreviewPages {
     std::string pdfPath;
     // When given, the window has a button that shows the options of the pages (named by
     // optionsLabel) and draws the pages again when it returns true: the options changed.
-    std::function<bool()> changeOptions;
-    std::string optionsLabel;
+    std::function<bool()> changeOptions = nullptr;
+    std::string optionsLabel = {};
 };
 
 // The system's printer.

@@ -46,7 +46,7 @@ struct PrintServices {
     const WorksheetOptions* worksheet = nullptr;
     // Shows the worksheet options window from the print preview; true when the options
     // changed. None: the preview offers no such button.
-    std::function<bool()> chooseWorksheetOptions;
+    std::function<bool()> chooseWorksheetOptions = nullptr;
 };
 
 // Options, "Printout Setup...": the setup window; a designer's name changed by Ok marks the
