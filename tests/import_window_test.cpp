@@ -162,7 +162,7 @@ TEST_F(OpeningFiles, NamedFilesOpenOneAfterAnother) {
               (std::vector<std::string>{
                   "This is Not a correct TGP type file \n" + dir.File("damaged.tgp"),
                   dir.File("gone.tgl") + "\rFile not found.",
-                  "Imported 1 words (1 added, 0 already there, 0 left out)."}));
+                  "Imported 1 word (1 added, 0 already there, 0 left out)."}));
     EXPECT_EQ(window.windowTitle().toStdString(), "Tessagram     " + dir.File("sunday.tgp"));
     EXPECT_EQ(window.form().puzzle.WordCount, 1);
     EXPECT_EQ(window.form().PuzzleName, "sunday");
