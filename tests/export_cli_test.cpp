@@ -82,8 +82,9 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
     };
     const std::string out = dir.File("out.puz");
     const std::string exportUsage =
-        "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
-        "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
+        "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+        "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
+        "       tessagram --export OUT.html IN.tgp [--no-reveal] [--word-bank] [--lengths]\n";
     const Case cases[] = {
         {{"--export", out, dir.File("missing.tgp")},
          1,

@@ -34,6 +34,16 @@ const OptionText kOptions[] = {
     {{"transparent"},
      "",
      "With --export to .png or .svg: leave the background transparent instead of white."},
+    {{"no-reveal"},
+     "",
+     "With --export to .html: leave the answers out of the page (for a test): no Check, Reveal "
+     "or solved message."},
+    {{"word-bank"},
+     "",
+     "With --export to .html: list the answers in alphabetical order under the clues."},
+    {{"lengths"},
+     "",
+     "With --export to .html: follow each clue with its answer's length, as \"Cold dessert (8)\"."},
     {{"import"},
      "OUT.tgl",
      "Convert the word list IN (plain, scored, tab-separated or CSV) into the Tessagram word "
@@ -77,16 +87,18 @@ const OptionText kOptions[] = {
 
 constexpr const char* kUsage =
     "Usage: tessagram [FILE...]\n"
-    "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
+    "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
+    "       tessagram --export OUT.html IN.tgp [--no-reveal] [--word-bank] [--lengths]\n"
     "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
     "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
     "                 [LIST OPTIONS]\n"
     "       tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n"
     "LIST OPTIONS: [--min-score N] [--format F] [--header|--no-header]\n";
 constexpr const char* kExportUsage =
-    "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
-    "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n";
+    "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
+    "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
+    "       tessagram --export OUT.html IN.tgp [--no-reveal] [--word-bank] [--lengths]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
 constexpr const char* kCluesUsage =
     "usage: tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n";
@@ -195,10 +207,18 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
     }
     const auto exportFormat =
         exporting ? ExportFormatOfName(Bytes(parser.value("export"))) : std::nullopt;
+    const bool toPicture = exportFormat && IsPictureFormat(*exportFormat);
+    const bool toWebPage = exportFormat && IsWebPageFormat(*exportFormat);
     for (const char* option : {"answers", "dpi", "transparent"}) {
-        if (parser.isSet(option) && !(exportFormat && IsPictureFormat(*exportFormat)))
+        if (parser.isSet(option) && !toPicture)
             return {Refuse(err, std::string("--") + option +
                                     " goes with --export to a .png or .svg file"),
+                    {}};
+    }
+    // The options of a web page go with a web page.
+    for (const char* option : {"no-reveal", "word-bank", "lengths"}) {
+        if (parser.isSet(option) && !toWebPage)
+            return {Refuse(err, std::string("--") + option + " goes with --export to a .html file"),
                     {}};
     }
     if (exporting) {
@@ -216,8 +236,11 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
                 picture.dotsPerInch > kMaxPictureDotsPerInch)
                 return {Refuse(err, "--dpi takes a whole number from 72 to 1200"), {}};
         }
+        const WebPageOptions web{.noReveal = parser.isSet("no-reveal"),
+                                 .wordBank = parser.isSet("word-bank"),
+                                 .lengths = parser.isSet("lengths")};
         return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]), picture,
-                                      err),
+                                      web, err),
                 {}};
     }
     if (importing) {
