@@ -896,6 +896,7 @@
         });
     });
 
+    // Pencil and Autocheck change how letters go in: the typing goes on in the grid.
     function toggle(name, button) {
         settings[name] = !settings[name];
         button.setAttribute('aria-pressed', String(settings[name]));
@@ -903,6 +904,7 @@
             if (settings.autocheck) check(squaresOf('puzzle'), 'puzzle');
             else save();
         }
+        focusEntry();
     }
 
     function pause(button) {
