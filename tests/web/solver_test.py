@@ -633,14 +633,22 @@ class Solver(unittest.TestCase):
         # The grid's box scrolled sideways to the square, not the page.
         self.assertEqual(self.script("return window.scrollX"), 0)
 
-    def test_scrolling_is_smooth_unless_motion_is_reduced(self):
-        self.load("small")
-        for motion, behaviour in (("no-preference", "smooth"), ("reduce", "auto")):
-            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                "features": [{"name": "prefers-reduced-motion", "value": motion}]})
-            self.assertEqual(self.script(
-                "return getComputedStyle(document.getElementById('grid-box')).scrollBehavior"),
-                behaviour)
+    def test_with_reduced_motion_the_grid_jumps_to_the_square(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        self.phone()
+        self.load("full")
+        self.tap(self.driver.find_element(self.By.CSS_SELECTOR, '[data-square="1"]'))
+        # The last word of a row at the right, then the first of the next row at the left:
+        # the grid's box is where it ends at once, with no scrolling under way.
+        for tabs in (4, 1):
+            self.press(*[self.Keys.TAB] * tabs)
+            at = self.script("const b = document.getElementById('grid-box');"
+                             "return [b.scrollLeft, window.scrollY]")
+            self.assertTrue(self.in_view("#grid .cell.current"))
+            self.settled()
+            self.assertEqual(self.script("const b = document.getElementById('grid-box');"
+                                         "return [b.scrollLeft, window.scrollY]"), at)
 
     # --- what is kept
 

@@ -359,8 +359,11 @@
         if (document.activeElement === entry) keepInView();
     }
 
+    var reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+
     // The current square in view: the grid's box scrolls to it, and the page only as far as
-    // the box itself needs, below the clue that stays above it.
+    // the box itself needs, below the clue that stays above it; smoothly, unless the solver
+    // asks for less motion.
     function keepInView() {
         if (current < 0) return;
         var cell = cells[current].element;
@@ -377,8 +380,9 @@
             top = y + cell.offsetHeight + margin - gridBox.clientHeight;
         left = Math.max(0, left);
         top = Math.max(0, top);
+        var behavior = reducedMotion.matches ? 'instant' : 'smooth';
         if (left !== gridBox.scrollLeft || top !== gridBox.scrollTop)
-            gridBox.scrollTo({ left: left, top: top });
+            gridBox.scrollTo({ left: left, top: top, behavior: behavior });
         var box = gridBox.getBoundingClientRect();
         var bar = currentClue.getBoundingClientRect();
         var cellTop = box.top + gridBox.clientTop + y - top;
@@ -386,9 +390,12 @@
         var viewTop = Math.max(bar.bottom, bar.height) + margin;
         var viewBottom = (window.visualViewport ? window.visualViewport.height
                                                 : window.innerHeight) - margin;
-        var by = cellTop < viewTop ? cellTop - viewTop
-                 : cellBottom > viewBottom ? cellBottom - viewBottom : 0;
-        if (by) window.scrollBy({ top: by });
+        if (cellTop >= viewTop && cellBottom <= viewBottom) return;
+        // The page scrolls as the square needs: the grid's box up to the clue, so that as much
+        // of the grid shows as can, or less when the square would then be below the view.
+        var by = Math.min(box.top - bar.height - margin, cellTop - viewTop);
+        if (cellBottom - by > viewBottom) by = cellBottom - viewBottom;
+        window.scrollBy({ top: by, behavior: behavior });
     }
 
     function hasBlank(word) {
