@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "platform/windows1252.h"
 
@@ -125,8 +127,8 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
-// Pages written before the key of kept progress was the answers' wrote their clues as the
-// text up to a NUL, with control characters escaped rather than replaced.
+// The clues as the page shows them, or as earlier pages held them in their data (the text up
+// to a NUL, control characters escaped), which made the key of what those pages kept.
 enum class Clues { kShown, kEarlierPages };
 
 // The square where the word of the clue starts, row by row in the exported rectangle.
@@ -183,14 +185,6 @@ std::uint32_t DataHash(std::string_view data) {
     return hash;
 }
 
-std::string Hex(std::uint64_t value, int digits) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out(static_cast<std::size_t>(digits), '0');
-    for (int d = digits - 1; d >= 0; --d, value >>= 4)
-        out[static_cast<std::size_t>(d)] = kHex[value & 0xF];
-    return out;
-}
-
 // The key of what the browser keeps for the puzzle: a hash of its shape and its answers, so
 // that edited clues keep the solver's letters and different answers never share them. It
 // tells nothing of a single word.
@@ -207,7 +201,9 @@ std::string ProgressKey(const ExportGrid& grid) {
 // data as that page held it, and its number of squares.
 std::string EarlierProgressKey(const ExportGrid& grid) {
     const std::string data = "{" + Shape(grid, Clues::kEarlierPages) + "}";
-    return "tessagram-" + Hex(DataHash(data), 8) + "-" + std::to_string(grid.width * grid.height);
+    return "tessagram-" +
+           QByteArray::number(DataHash(data), 16).rightJustified(8, '0').toStdString() + "-" +
+           std::to_string(grid.width * grid.height);
 }
 
 // The puzzle as the page's script reads it.
