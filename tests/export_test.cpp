@@ -206,7 +206,7 @@ TEST_F(Export, PuzWithoutTitleOrAuthorLeavesThemOutOfTheChecksums) {
 // A clue holds what follows a NUL too (the web page shows it); the formats whose texts end at a
 // NUL end the clue there, as they always did.
 TEST_F(Export, TheSolvingFormatsEndAClueAtItsFirstNul) {
-    PlaceWithClue("DOG", std::string(" Pet\0food \0\0", 14), 1, true);
+    PlaceWithClue("DOG", std::string(" Pet\0food \0\0", 12), 1, true);
     const ExportGrid grid = Built();
     EXPECT_EQ(grid.across, (std::vector<ExportClue>{{1, std::string("Pet\0food", 8)}}));
     const QJsonObject ipuz =

@@ -365,7 +365,7 @@ TEST(WebPageCommandLine, WritesThePageOrRefusesWithTheExportsMessage) {
     // The title is the file's name, with characters the code page has not.
     const std::string good = dir.File("R\xC3\xA4tsel \xE6\x97\xA5.tgp");
     // A NUL and an undefined byte of the code page in a clue.
-    WriteBytes(good, record(1, -1, "CAT", std::string("Pet\0food \x81", 13), 45) +
+    WriteBytes(good, record(1, -1, "CAT", std::string("Pet\0food \x81", 10), 45) +
                          record(1, 0, "COW", "Moos", 45) + trailer);
     const std::string stray = dir.File("stray.tgp");
     WriteBytes(stray, record(1, -1, "CAT", "", 1) + record(2, -1, "DOG", "", 4) + trailer);
