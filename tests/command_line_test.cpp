@@ -20,10 +20,11 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     for (const char* option :
-         {"--export OUT", "--answers", "--dpi N", "--transparent", "--word-bank", "--name-line",
-          "--lengths", "--large-print", "--pages P", "--import OUT.tgl", "--min-score N",
-          "--format F", "--header", "--no-header", "--build OUT.tgp", "--words WORDS.txt",
-          "--seed N", "-h, --help", "-v, --version"}) {
+         {"--export OUT",      "--answers",   "--dpi N",          "--transparent",
+          "--word-bank",       "--name-line", "--lengths",        "--large-print",
+          "--pages P",         "--no-reveal", "--import OUT.tgl", "--min-score N",
+          "--format F",        "--header",    "--no-header",      "--build OUT.tgp",
+          "--words WORDS.txt", "--seed N",    "-h, --help",       "-v, --version"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option)), std::string::npos)
             << option << "\n"
             << help.output;
@@ -82,9 +83,10 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
     TempDir dir;
     const std::string usage =
         "Usage: tessagram [FILE...]\n"
-        "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
+        "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --export OUT.pdf IN.tgp [WORKSHEET OPTIONS]\n"
+        "       tessagram --export OUT.html IN.tgp [--no-reveal] [--word-bank] [--lengths]\n"
         "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
         "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
         "                 [LIST OPTIONS]\n"
@@ -142,12 +144,17 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
          "tessagram: --dpi takes a whole number from 72 to 1200\n" + usage},
         {{"--export", "a.PNG", "b.tgp", "--dpi=1201"},
          "tessagram: --dpi takes a whole number from 72 to 1200\n" + usage},
-        // The worksheet options go with the printed pages only.
+        // The word bank and the lengths go with the printed pages and the web page, the other
+        // worksheet options with the printed pages only, --no-reveal with the web page only.
         {{"--export", "a.ipuz", "b.tgp", "--word-bank"},
-         "tessagram: --word-bank goes with --export to a .pdf file\n" + usage},
-        {{"--export", "a.html", "b.tgp", "--lengths"},
-         "tessagram: --lengths goes with --export to a .pdf file\n" + usage},
+         "tessagram: --word-bank goes with --export to a .pdf or .html file\n" + usage},
+        {{"--export", "a.png", "b.tgp", "--lengths"},
+         "tessagram: --lengths goes with --export to a .pdf or .html file\n" + usage},
+        {{"--build", "a.tgp", "b.tgl", "--lengths"},
+         "tessagram: --lengths goes with --export to a .pdf or .html file\n" + usage},
         {{"--export", "a.png", "b.tgp", "--name-line"},
+         "tessagram: --name-line goes with --export to a .pdf file\n" + usage},
+        {{"--export", "a.html", "b.tgp", "--name-line"},
          "tessagram: --name-line goes with --export to a .pdf file\n" + usage},
         {{"--import", "a.tgl", "b.txt", "--large-print"},
          "tessagram: --large-print goes with --export to a .pdf file\n" + usage},
@@ -157,6 +164,10 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
          "tessagram: --pages takes both, puzzle or answers\n" + usage},
         {{"--export", "a.pdf", "b.tgp", "--pages"},
          "tessagram: Missing value after '--pages'.\n" + usage},
+        {{"--export", "a.pdf", "b.tgp", "--no-reveal"},
+         "tessagram: --no-reveal goes with --export to a .html file\n" + usage},
+        {{"--export", "a.html", "b.tgp", "--answers"},
+         "tessagram: --answers goes with --export to a .png or .svg file\n" + usage},
     };
     for (const auto& [args, errors] : cases) {
         const Outcome outcome = RunProgram(args, dir);

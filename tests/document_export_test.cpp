@@ -61,7 +61,9 @@ class DocumentExport : public FormTest {
     QtDocuments documents;
     QtSurface measure{15, 15, Qt::white};
     std::optional<PictureOptions> options = PictureOptions{};
-    ExportServices services{documents, measure, [this](const PictureRequest&) { return options; }};
+    // No web page is exported here.
+    ExportServices services{
+        documents, measure, [this](const PictureRequest&) { return options; }, {}};
 };
 
 TEST_F(DocumentExport, ThePdfHoldsTheHeadingEveryClueAndEveryAnswer) {

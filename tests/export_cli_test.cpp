@@ -82,10 +82,11 @@ TEST_F(CommandLineExport, FailuresExitWithAMessageAndWriteNothing) {
     };
     const std::string out = dir.File("out.puz");
     const std::string exportUsage =
-        "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
+        "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
         "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
         "       tessagram --export OUT.pdf IN.tgp [--word-bank] [--name-line] [--lengths]\n"
-        "                 [--large-print] [--pages both|puzzle|answers]\n";
+        "                 [--large-print] [--pages both|puzzle|answers]\n"
+        "       tessagram --export OUT.html IN.tgp [--no-reveal] [--word-bank] [--lengths]\n";
     const Case cases[] = {
         {{"--export", out, dir.File("missing.tgp")},
          1,

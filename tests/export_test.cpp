@@ -52,9 +52,16 @@ class Export : public FormTest {
     RecordingSurface measure;
     std::vector<PictureRequest> pictureRequests;
     std::optional<PictureOptions> pictureAnswer = PictureOptions{};
-    ExportServices services{documents, measure, [this](const PictureRequest& request) {
+    int webPageRequests = 0;
+    ExportServices services{documents, measure,
+                            [this](const PictureRequest& request) {
                                 pictureRequests.push_back(request);
                                 return pictureAnswer;
+                            },
+                            nullptr,
+                            [this] {
+                                ++webPageRequests;
+                                return std::optional<WebPageOptions>(WebPageOptions{});
                             }};
 };
 
@@ -197,6 +204,18 @@ TEST_F(Export, PuzWithoutTitleOrAuthorLeavesThemOutOfTheChecksums) {
     EXPECT_EQ(EncodePuz(Built()), expected);
 }
 
+// A clue holds what follows a NUL too (the web page shows it); the formats whose texts end at a
+// NUL end the clue there, as they always did.
+TEST_F(Export, TheSolvingFormatsEndAClueAtItsFirstNul) {
+    PlaceWithClue("DOG", std::string(" Pet\0food \0\0", 12), 1, true);
+    const ExportGrid grid = Built();
+    EXPECT_EQ(grid.across, (std::vector<ExportClue>{{1, std::string("Pet\0food", 8)}}));
+    const QJsonObject ipuz =
+        QJsonDocument::fromJson(QByteArray::fromStdString(EncodeIpuz(grid))).object();
+    EXPECT_EQ(ipuz["clues"].toObject()["Across"].toArray(), (QJsonArray{QJsonArray{1, "Pet"}}));
+    EXPECT_EQ(EncodePuz(grid), PuzFileByHand(3, 1, "DOG", "---", "", "", {"Pet"}));
+}
+
 TEST_F(Export, PuzzlesTheFormatsCannotExpressAreRefusedAndNothingIsWritten) {
     struct Case {
         std::vector<std::tuple<std::string, int, bool>> words;
@@ -259,6 +278,7 @@ TEST_F(Export, PuzzlesTheFormatsCannotExpressAreRefusedAndNothingIsWritten) {
             // is known.
             EXPECT_EQ(dialogs.fileRequests.size(), c.words.empty() ? 0u : 1u) << c.message;
             EXPECT_TRUE(pictureRequests.empty()) << c.message;
+            EXPECT_EQ(webPageRequests, 0) << c.message;
             EXPECT_TRUE(documents.pictures.empty()) << c.message;
             EXPECT_TRUE(FilesInDir().empty()) << c.message;
             dialogs.boxes.clear();

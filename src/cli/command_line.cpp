@@ -36,20 +36,24 @@ const OptionText kOptions[] = {
      "With --export to .png or .svg: leave the background transparent instead of white."},
     {{"word-bank"},
      "",
-     "With --export to .pdf: print the answers in alphabetical order under the clues."},
+     "With --export to .pdf or .html: list the answers in alphabetical order under the clues."},
     {{"name-line"},
      "",
      "With --export to .pdf: print a line for the name and the date below the heading."},
     {{"lengths"},
      "",
-     "With --export to .pdf: follow each clue with its answer's length, as in \"Cold dessert "
-     "(8)\"."},
+     "With --export to .pdf or .html: follow each clue with its answer's length, as in \"Cold "
+     "dessert (8)\"."},
     {{"large-print"}, "", "With --export to .pdf: print the clue lists 1.4 times the size."},
     {{"pages"},
      "P",
      "With --export to .pdf: the pages, both (the puzzle page, then the answers page unless "
      "word 1 is all X), puzzle (the puzzle page only) or answers (the answers page only) "
      "(both)."},
+    {{"no-reveal"},
+     "",
+     "With --export to .html: leave the answers out of the page (for a test): no Check, Reveal "
+     "or solved message."},
     {{"import"},
      "OUT.tgl",
      "Convert the word list IN (plain, scored, tab-separated or CSV) into the Tessagram word "
@@ -93,9 +97,10 @@ const OptionText kOptions[] = {
 
 constexpr const char* kUsage =
     "Usage: tessagram [FILE...]\n"
-    "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
+    "       tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
     "       tessagram --export OUT.pdf IN.tgp [WORKSHEET OPTIONS]\n"
+    "       tessagram --export OUT.html IN.tgp [--no-reveal] [--word-bank] [--lengths]\n"
     "       tessagram --import OUT.tgl IN [LIST OPTIONS]\n"
     "       tessagram --build OUT.tgp LIST [--words WORDS.txt [--fill]] [--seed N]\n"
     "                 [LIST OPTIONS]\n"
@@ -104,10 +109,11 @@ constexpr const char* kUsage =
     "WORKSHEET OPTIONS: [--word-bank] [--name-line] [--lengths] [--large-print]\n"
     "                   [--pages both|puzzle|answers]\n";
 constexpr const char* kExportUsage =
-    "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf|OUT.html IN.tgp\n"
+    "usage: tessagram --export OUT.ipuz|OUT.puz|OUT.pdf IN.tgp\n"
     "       tessagram --export OUT.png|OUT.svg IN.tgp [--answers] [--dpi N] [--transparent]\n"
     "       tessagram --export OUT.pdf IN.tgp [--word-bank] [--name-line] [--lengths]\n"
-    "                 [--large-print] [--pages both|puzzle|answers]\n";
+    "                 [--large-print] [--pages both|puzzle|answers]\n"
+    "       tessagram --export OUT.html IN.tgp [--no-reveal] [--word-bank] [--lengths]\n";
 constexpr const char* kImportUsage = "usage: tessagram --import OUT.tgl IN [LIST OPTIONS]\n";
 constexpr const char* kCluesUsage =
     "usage: tessagram --clues OUT.tgl LIST [--all] [LIST OPTIONS]\n";
@@ -144,11 +150,19 @@ int Refuse(std::ostream& err, const std::string& why) {
     return 2;
 }
 
-// The worksheet options, which go with --export to a .pdf file (printedPages); nothing, after
-// the refusal, when one goes with anything else or --pages names no pages.
+// The worksheet options, which go with --export to a .pdf file (printedPages), the word bank and
+// the lengths also with a web page; nothing, after the refusal, when one goes with anything else
+// or --pages names no pages.
 std::optional<WorksheetOptions> WorksheetOfCommandLine(const QCommandLineParser& parser,
-                                                       bool printedPages, std::ostream& err) {
-    for (const char* option : {"word-bank", "name-line", "lengths", "large-print", "pages"}) {
+                                                       bool printedPages, bool webPage,
+                                                       std::ostream& err) {
+    for (const char* option : {"word-bank", "lengths"}) {
+        if (parser.isSet(option) && !printedPages && !webPage) {
+            Refuse(err, std::string("--") + option + " goes with --export to a .pdf or .html file");
+            return std::nullopt;
+        }
+    }
+    for (const char* option : {"name-line", "large-print", "pages"}) {
         if (parser.isSet(option) && !printedPages) {
             Refuse(err, std::string("--") + option + " goes with --export to a .pdf file");
             return std::nullopt;
@@ -247,15 +261,20 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
         if (parser.isSet(option) && !building)
             return {Refuse(err, std::string("--") + option + " goes with --build"), {}};
     }
-    const auto exportFormat = ExportFormatOfName(exporting ? Bytes(parser.value("export")) : "");
+    const auto exportFormat =
+        exporting ? ExportFormatOfName(Bytes(parser.value("export"))) : std::nullopt;
+    const bool toPicture = exportFormat && IsPictureFormat(*exportFormat);
+    const bool toWebPage = exportFormat && IsWebPageFormat(*exportFormat);
+    const bool toPages = exportFormat == ExportFormat::kPdf;
     for (const char* option : {"answers", "dpi", "transparent"}) {
-        if (parser.isSet(option) && !(exportFormat && IsPictureFormat(*exportFormat)))
+        if (parser.isSet(option) && !toPicture)
             return {Refuse(err, std::string("--") + option +
                                     " goes with --export to a .png or .svg file"),
                     {}};
     }
-    const auto worksheet = WorksheetOfCommandLine(
-        parser, exportFormat.value_or(ExportFormat::kIpuz) == ExportFormat::kPdf, err);
+    if (parser.isSet("no-reveal") && !toWebPage)
+        return {Refuse(err, "--no-reveal goes with --export to a .html file"), {}};
+    const auto worksheet = WorksheetOfCommandLine(parser, toPages, toWebPage, err);
     if (!worksheet) return {2, {}};
     if (exporting) {
         if (positional.size() != 1) {
@@ -272,8 +291,11 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
                 picture.dotsPerInch > kMaxPictureDotsPerInch)
                 return {Refuse(err, "--dpi takes a whole number from 72 to 1200"), {}};
         }
+        const WebPageOptions web{.noReveal = parser.isSet("no-reveal"),
+                                 .wordBank = parser.isSet("word-bank"),
+                                 .lengths = parser.isSet("lengths")};
         return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]), picture,
-                                      err, *worksheet),
+                                      web, err, *worksheet),
                 {}};
     }
     if (importing) {

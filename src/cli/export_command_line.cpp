@@ -60,9 +60,13 @@ bool IsPictureFormat(ExportFormat format) {
     return format == ExportFormat::kPng || format == ExportFormat::kSvg;
 }
 
+bool IsWebPageFormat(ExportFormat format) {
+    return format == ExportFormat::kHtml;
+}
+
 int ExportFromCommandLine(const std::string& out, const std::string& in,
-                          const PictureOptions& picture, std::ostream& err,
-                          const WorksheetOptions& worksheet) {
+                          const PictureOptions& picture, const WebPageOptions& web,
+                          std::ostream& err, const WorksheetOptions& worksheet) {
     const auto format = ExportFormatOfName(out);
     if (!format) {
         err << "tessagram: " << out
@@ -83,7 +87,7 @@ int ExportFromCommandLine(const std::string& out, const std::string& in,
     if (*format == ExportFormat::kIpuz || *format == ExportFormat::kPuz ||
         *format == ExportFormat::kHtml) {
         const auto grid = GridToExport(form);
-        return grid && WriteExport(dialogs, *grid, *format, out) ? 0 : 1;
+        return grid && WriteExport(dialogs, *grid, *format, out, web) ? 0 : 1;
     }
     form.SettingsPath = JoinPath(CurrentDirectory(), "tessagram.cfg");
     ReadPrintoutSettings(form);

@@ -46,10 +46,10 @@ std::string ExportOverPuzzleMessage(const std::string& path) {
 }
 
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
-                 const std::string& path) {
+                 const std::string& path, const WebPageOptions& web) {
     return WriteFileShowingFailure(dialogs, path,
                                    format == ExportFormat::kPuz    ? EncodePuz(grid)
-                                   : format == ExportFormat::kHtml ? EncodeWebPage(grid)
+                                   : format == ExportFormat::kHtml ? EncodeWebPage(grid, web)
                                                                    : EncodeIpuz(grid));
 }
 
@@ -117,9 +117,13 @@ void ExportPuzzleCommand(MainForm& form, ExportServices& services) {
     }
     const auto grid = GridToExport(form);
     if (!grid) return;
-    if (format == ExportFormat::kIpuz || format == ExportFormat::kPuz ||
-        format == ExportFormat::kHtml) {
+    if (format == ExportFormat::kIpuz || format == ExportFormat::kPuz) {
         WriteExport(form.dialogs, *grid, format, chosen->path);
+        return;
+    }
+    if (format == ExportFormat::kHtml) {
+        const auto web = services.chooseWebPageOptions();
+        if (web) WriteExport(form.dialogs, *grid, format, chosen->path, *web);
         return;
     }
     const PictureFormat pictureFormat =

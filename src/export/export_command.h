@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/export_grid.h"
+#include "export/web_page.h"
 #include "model/main_form.h"
 #include "platform/documents.h"
 #include "print/grid_picture.h"
@@ -43,16 +44,19 @@ struct ExportServices {
     std::function<std::optional<PictureOptions>(const PictureRequest&)> choosePictureOptions;
     // The worksheet options of a PDF document; none for every option off.
     const WorksheetOptions* worksheet = nullptr;
+    // Asks what a web page offers beyond the puzzle; nothing when the user cancels.
+    std::function<std::optional<WebPageOptions>()> chooseWebPageOptions;
 };
 
 // The puzzle's grid as the formats express it; nothing, after a message that names the
 // reason, when they cannot.
 std::optional<ExportGrid> GridToExport(MainForm& form);
 
-// Writes the grid in the format (ipuz, .puz or the web page) to path through a temporary file that
-// replaces the old file only when complete; a failure is shown in a message box. True when written.
+// Writes the grid in the format (ipuz, .puz or the web page, with its options) to path through a
+// temporary file that replaces the old file only when complete; a failure is shown in a message
+// box. True when written.
 bool WriteExport(Dialogs& dialogs, const ExportGrid& grid, ExportFormat format,
-                 const std::string& path);
+                 const std::string& path, const WebPageOptions& web = {});
 
 // Writes the pages that Print prints (at the printout setup's square size, background and
 // designer's name, with the worksheet options) as a PDF document to path, as WriteExport
@@ -76,9 +80,9 @@ bool WritePicture(MainForm& form, Documents& documents, PictureFormat format,
 // the chosen filter's; the type's extension is forced onto the name. The file of the open
 // puzzle is refused, with a message, as it would replace the puzzle. A PDF document holds
 // the printed pages with the worksheet options, without the setup window or the puzzle
-// check. The other formats refuse,
-// with a message that names the reason, a puzzle that solvers could not take; a picture's
-// options are asked for then. The puzzle and its state stay as they are.
+// check. The other formats refuse, with a message that names the reason, a puzzle that solvers
+// could not take; a picture's or a web page's options are asked for then. The puzzle and its
+// state stay as they are.
 void ExportPuzzleCommand(MainForm& form, ExportServices& services);
 
 }  // namespace tg

@@ -21,6 +21,14 @@ std::string CleanText(std::string_view text) {
     return std::string(Trim(text.substr(0, text.find('\0'))));
 }
 
+// A clue's field without the blanks and the NUL padding at its ends.
+std::string WholeClue(std::string_view field) {
+    constexpr std::string_view kPadding(" \0", 2);
+    const auto begin = field.find_first_not_of(kPadding);
+    if (begin == std::string_view::npos) return {};
+    return std::string(field.substr(begin, field.find_last_not_of(kPadding) - begin + 1));
+}
+
 // A word or a character as a message shows it: control characters, which a message cannot
 // show, as "?".
 std::string Shown(std::string_view text) {
@@ -77,6 +85,10 @@ bool Fills(const PuzzleWord& word, const LetterRun& run) {
 }
 
 }  // namespace
+
+std::string_view ExportClue::BeforeNul() const {
+    return Trim(std::string_view(text).substr(0, text.find('\0')));
+}
 
 ExportBuild BuildExportGrid(const Puzzle& source, std::string_view title, std::string_view author) {
     ExportBuild result;
@@ -143,7 +155,7 @@ ExportBuild BuildExportGrid(const Puzzle& source, std::string_view title, std::s
         }
         grid.numbers[indexOf(word.StartCell)] = word.Number;
         (word.IsAcross() ? grid.across : grid.down)
-            .push_back({word.Number, CleanText(word.ClueField())});
+            .push_back({word.Number, WholeClue(word.ClueField())});
     }
     grid.title = CleanText(title);
     grid.author = CleanText(author);

@@ -13,7 +13,11 @@ inline constexpr const char* kExportNoWords = "Cannot export: the puzzle has no 
 // One clue of an exported puzzle: the puzzle's own number and the clue's text.
 struct ExportClue {
     int number;
-    std::string text;  // Windows-1252, without blanks at its ends
+    // Windows-1252, without the blanks and the NUL padding at its ends; a NUL inside stays.
+    std::string text;
+    // The clue up to its first NUL and without blanks at its ends, for the formats whose texts
+    // end at a NUL.
+    std::string_view BeforeNul() const;
     bool operator==(const ExportClue&) const = default;
 };
 

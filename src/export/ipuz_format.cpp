@@ -13,7 +13,8 @@ const QString kBlock = QStringLiteral("#");
 
 QJsonArray Clues(const std::vector<ExportClue>& clues) {
     QJsonArray list;
-    for (const ExportClue& clue : clues) list.append(QJsonArray{clue.number, TextToQt(clue.text)});
+    for (const ExportClue& clue : clues)
+        list.append(QJsonArray{clue.number, TextToQt(clue.BeforeNul())});
     return list;
 }
 

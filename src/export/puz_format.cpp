@@ -31,9 +31,9 @@ std::vector<std::string_view> ClueOrder(const ExportGrid& grid) {
     while (a < grid.across.size() || d < grid.down.size()) {
         if (d == grid.down.size() ||
             (a < grid.across.size() && grid.across[a].number <= grid.down[d].number)) {
-            clues.push_back(grid.across[a++].text);
+            clues.push_back(grid.across[a++].BeforeNul());
         } else {
-            clues.push_back(grid.down[d++].text);
+            clues.push_back(grid.down[d++].BeforeNul());
         }
     }
     return clues;

@@ -35,6 +35,7 @@
 #include "ui/picture_options_window.h"
 #include "ui/printout_setup_window.h"
 #include "ui/suggest_clues_window.h"
+#include "ui/web_page_options_window.h"
 #include "ui/word_list_editor_window.h"
 #include "ui/word_search_window.h"
 #include "ui/worksheet_options_window.h"
@@ -65,7 +66,7 @@ MainWindow::MainWindow(Dialogs* dialogs)
                       [this](const PictureRequest& request) {
                           return PictureOptionsWindow::Ask(request, this);
                       },
-                      &worksheet_},
+                      &worksheet_, [this] { return WebPageOptionsWindow::Ask(this); }},
       progress_(this),
       importServices_{[this](const ImportQuestion& q) { return ImportWindow::Ask(q, this); },
                       progress_} {

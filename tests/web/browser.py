@@ -57,11 +57,11 @@ def start(width=1280, height=1000, headless=True):
     return driver
 
 
-def export(program, puzzle, page):
-    """Writes the web page of the puzzle file with the program's --export, as a script would:
-    without a display."""
+def export(program, puzzle, page, options=()):
+    """Writes the web page of the puzzle file with the program's --export and the options, as a
+    script would: without a display."""
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    done = subprocess.run([program, "--export", page, puzzle], env=env, capture_output=True,
-                          text=True)
+    done = subprocess.run([program, "--export", page, puzzle] + list(options), env=env,
+                          capture_output=True, text=True)
     if done.returncode != 0:
         raise RuntimeError("--export failed (%d): %s" % (done.returncode, done.stderr))

@@ -10,8 +10,9 @@ ROWS = 15
 
 
 def _record(number, across, word, clue, start):
+    """A clue is text, or bytes as they stand in the file."""
     word = word.encode("cp1252")[:20].ljust(20, b" ")
-    clue = clue.encode("cp1252")[:50].ljust(50, b" ")
+    clue = (clue if isinstance(clue, bytes) else clue.encode("cp1252"))[:50].ljust(50, b" ")
     return struct.pack("<hh8s20s50sh", number, -1 if across else 0, b"\0" * 8, word, clue, start)
 
 
@@ -41,6 +42,17 @@ SMALL = [
 SMALL_DESIGNER = "Zo\u00eb"
 # The answers by square of the 5 by 5 rectangle, row by row; "#" for a block.
 SMALL_SQUARES = "ZEBRAU###XL###IUKE#O####M"
+
+# The small puzzle's twin: the same squares and clues, other answers.
+#   S A B L E
+#   O . . . V
+#   D . . . E
+#   A P E . N
+#   . . . . T
+TWIN = [(word, clue, start, across) for word, (_, clue, start, across) in
+        zip(("SABLE", "SODA", "EVENT", "APE"), SMALL)]
+# The small puzzle with one clue edited.
+EDITED = SMALL[:3] + [("UKE", "Hawaiian strummer", 61, True)]
 
 HOSTILE_CLUE = "</script><img src=x onerror=alert(1)>"
 HOSTILE = [("ZEBRA", HOSTILE_CLUE, 1, True), ("ZULU", "Letter after Yankee", 1, False)]

@@ -22,12 +22,14 @@ class Validity(unittest.TestCase):
     def test_tidy_finds_no_error(self):
         full, _ = puzzles.full_puzzle()
         with tempfile.TemporaryDirectory(prefix="tessagram-tidy-") as folder:
-            for name, words in (("small", puzzles.SMALL), ("hostile", puzzles.HOSTILE),
-                                ("full", full)):
+            for name, words, options in (
+                ("small", puzzles.SMALL, []), ("hostile", puzzles.HOSTILE, []),
+                ("full", full, []), ("test", full, ["--no-reveal", "--word-bank", "--lengths"]),
+                ("bank", puzzles.SMALL, ["--word-bank"])):
                 puzzle = os.path.join(folder, name + ".tgp")
                 puzzles.write_puzzle(puzzle, words, "Zo\u00eb <b>")
                 page = os.path.join(folder, name + ".html")
-                browser.export(PROGRAM, puzzle, page)
+                browser.export(PROGRAM, puzzle, page, options)
                 done = subprocess.run(["tidy", "-e", "-q", page], capture_output=True,
                                       text=True)
                 report = done.stdout + done.stderr
