@@ -100,9 +100,16 @@ struct Detachment {
 };
 constexpr Detachment kNounRules[] = {{"S", ""},      {"SES", "S"},   {"XES", "X"},   {"ZES", "Z"},
                                      {"CHES", "CH"}, {"SHES", "SH"}, {"MEN", "MAN"}, {"IES", "Y"}};
-constexpr Detachment kVerbRules[] = {{"S", ""},   {"IES", "Y"}, {"ES", "E"},  {"ES", ""},
-                                     {"ED", "E"}, {"ED", ""},   {"ING", "E"}, {"ING", ""}};
-constexpr Detachment kAdjectiveRules[] = {{"ER", ""}, {"EST", ""}, {"ER", "E"}, {"EST", "E"}};
+// Beside WordNet's own rules, those of a y turned i (CARRIED, CRUNCHIER) that its exception
+// lists hold for common words only.
+constexpr Detachment kVerbRules[] = {{"S", ""},    {"IES", "Y"}, {"ES", "E"},
+                                     {"ES", ""},   {"ED", "E"},  {"ED", ""},
+                                     {"ING", "E"}, {"ING", ""},  {"IED", "Y"}};
+constexpr Detachment kAdjectiveRules[] = {{"ER", ""},   {"EST", ""},  {"ER", "E"},
+                                          {"EST", "E"}, {"IER", "Y"}, {"IEST", "Y"}};
+// Endings after which a doubled final consonant is undone (COSTARRED, WETTEST).
+constexpr std::string_view kDoublingVerbEndings[] = {"ED", "ING"};
+constexpr std::string_view kDoublingAdjectiveEndings[] = {"ER", "EST"};
 
 }  // namespace
 
@@ -145,8 +152,14 @@ void WordNet::Load() {
         const std::string path = folder_ + "/index." + kPosNames[PosIndex(pos)];
         if (!ReadWholeFile(path, indexTexts[PosIndex(pos)], kMaxIndexBytes)) return;
     }
+    // Without the counts every sense counts 0 and the index's order stands.
+    std::array<SenseCounts, 4> counts;
+    std::string countText;
+    if (ReadWholeFile(folder_ + "/cntlist.rev", countText, kMaxIndexBytes))
+        ReadSenseCounts(countText, counts);
+    countText = std::string();
     for (const PartOfSpeech pos : kPartsOfSpeech) {
-        ReadIndex(pos, indexTexts[PosIndex(pos)]);
+        ReadIndex(pos, indexTexts[PosIndex(pos)], counts[PosIndex(pos)]);
         indexTexts[PosIndex(pos)] = std::string();
         std::string exceptions;
         // A missing exception list only leaves its irregular forms unknown.
@@ -166,10 +179,29 @@ void WordNet::Load() {
     }
     keys_.shrink_to_fit();
     offsets_.shrink_to_fit();
+    counts_.shrink_to_fit();
     available_ = true;
 }
 
-void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text) {
+void WordNet::ReadSenseCounts(std::string_view text, std::array<SenseCounts, 4>& counts) {
+    // A line: "lemma%ss_type:lex_filenum:lex_id:head_word:head_id sense_number tag_cnt"; the
+    // type 5 (an adjective satellite) counts with the adjectives.
+    ForEachLine(text, [&](std::string_view line) {
+        Fields fields(line);
+        const auto key = fields.Next();
+        const auto number = Number(fields.Next(), 10, 6);
+        const auto count = Number(fields.Next(), 10, 9);
+        if (!key || !number || !count || *number == 0) return;
+        const std::size_t percent = key->find('%');
+        if (percent == std::string_view::npos || percent == 0 || percent + 1 >= key->size()) return;
+        const char type = (*key)[percent + 1];
+        if (type < '1' || type > '5') return;
+        const std::size_t pos = type == '5' ? 2 : static_cast<std::size_t>(type - '1');
+        counts[pos][std::string(key->substr(0, percent))].emplace_back(*number, *count);
+    });
+}
+
+void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text, const SenseCounts& counts) {
     std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
     ForEachLine(text, [&](std::string_view line) {
         // The licence at the top: lines that begin with two blanks.
@@ -190,8 +222,13 @@ void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text) {
             const auto offset = Number(fields.Next(), 10, 10);
             if (!offset) break;
             offsets_.push_back(*offset);
+            counts_.push_back(0);
         }
         const auto count = static_cast<std::uint32_t>(offsets_.size()) - first;
+        if (const auto counted = counts.find(std::string(*lemma)); counted != counts.end()) {
+            for (const auto& [number, tags] : counted->second)
+                if (number <= count) counts_[first + number - 1] = tags;
+        }
         if (count == 0) return;
         entries.push_back({static_cast<std::uint32_t>(keys_.size()),
                            static_cast<std::uint32_t>(key.size()), first, count});
@@ -217,10 +254,31 @@ void WordNet::ReadExceptions(PartOfSpeech pos, std::string_view text) {
     });
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a.inflected < b.inflected; });
+    std::vector<std::uint32_t>& byBase = exceptionsByBase_[PosIndex(pos)];
+    byBase.resize(list.size());
+    for (std::uint32_t i = 0; i < list.size(); ++i) byBase[i] = i;
+    // The list's own order among the forms of one base.
+    std::stable_sort(byBase.begin(), byBase.end(), [&list](std::uint32_t a, std::uint32_t b) {
+        return list[a].base < list[b].base;
+    });
 }
 
-std::vector<std::uint32_t> WordNet::Senses(std::string_view folded, PartOfSpeech pos) {
-    std::vector<std::uint32_t> senses;
+std::vector<std::string> WordNet::IrregularForms(std::string_view folded, PartOfSpeech pos) {
+    std::vector<std::string> forms;
+    if (!Available()) return forms;
+    const std::vector<Exception>& list = exceptions_[PosIndex(pos)];
+    const std::vector<std::uint32_t>& byBase = exceptionsByBase_[PosIndex(pos)];
+    auto at = std::lower_bound(
+        byBase.begin(), byBase.end(), folded,
+        [&list](std::uint32_t e, std::string_view key) { return list[e].base < key; });
+    for (; at != byBase.end() && list[*at].base == folded; ++at)
+        if (std::find(forms.begin(), forms.end(), list[*at].inflected) == forms.end())
+            forms.push_back(list[*at].inflected);
+    return forms;
+}
+
+std::vector<Sense> WordNet::Senses(std::string_view folded, PartOfSpeech pos) {
+    std::vector<Sense> senses;
     if (!Available()) return senses;
     const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
     auto at = std::lower_bound(
@@ -229,14 +287,28 @@ std::vector<std::uint32_t> WordNet::Senses(std::string_view folded, PartOfSpeech
     for (; at != entries.end() && KeyOf(*at) == folded; ++at) {
         for (std::uint32_t i = 0; i < at->offsetCount; ++i) {
             const std::uint32_t offset = offsets_[at->firstOffset + i];
-            if (std::find(senses.begin(), senses.end(), offset) == senses.end())
-                senses.push_back(offset);
+            const std::uint32_t count = counts_[at->firstOffset + i];
+            const auto had = std::find_if(senses.begin(), senses.end(),
+                                          [offset](const Sense& s) { return s.offset == offset; });
+            // Spellings that fold alike share a synset: it counts as often as either.
+            if (had == senses.end()) {
+                senses.push_back({offset, count});
+            } else {
+                had->count = std::max(had->count, count);
+            }
         }
     }
     return senses;
 }
 
+std::uint32_t WordNet::SenseCount(std::string_view folded, PartOfSpeech pos, std::uint32_t offset) {
+    for (const Sense& sense : Senses(folded, pos))
+        if (sense.offset == offset) return sense.count;
+    return 0;
+}
+
 bool WordNet::Holds(std::string_view folded, PartOfSpeech pos) {
+    if (!Available()) return false;
     const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
     const auto at = std::lower_bound(
         entries.begin(), entries.end(), folded,
@@ -279,6 +351,17 @@ std::vector<std::string> WordNet::BaseForms(std::string_view folded, PartOfSpeec
         base += rule.ending;
         add(std::move(base));
     }
+    // A doubled final consonant before the ending: COSTARRED, WETTEST.
+    std::span<const std::string_view> doubling;
+    if (pos == PartOfSpeech::kVerb) doubling = kDoublingVerbEndings;
+    if (pos == PartOfSpeech::kAdjective) doubling = kDoublingAdjectiveEndings;
+    for (const std::string_view ending : doubling) {
+        const std::size_t n = folded.size();
+        if (n < ending.size() + 3 || !folded.ends_with(ending)) continue;
+        const std::size_t last = n - ending.size() - 1;
+        if (folded[last] != folded[last - 1]) continue;
+        add(std::string(folded.substr(0, last)));
+    }
     return bases;
 }
 
@@ -289,7 +372,7 @@ WordSenses WordNet::LookUp(std::string_view folded) {
     for (const PartOfSpeech pos : kPartsOfSpeech) senses.own[PosIndex(pos)] = Senses(folded, pos);
     for (const PartOfSpeech pos : kPartsOfSpeech) {
         for (std::string& base : BaseForms(folded, pos)) {
-            std::vector<std::uint32_t> baseSenses = Senses(base, pos);
+            std::vector<Sense> baseSenses = Senses(base, pos);
             senses.bases.push_back({BaseForm{std::move(base), pos}, std::move(baseSenses)});
         }
     }
@@ -339,6 +422,7 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
     const auto wordCount = Number(fields.Next(), 16, 2);
     if (!wordCount || *wordCount == 0) return std::nullopt;
     Synset synset;
+    synset.satellite = *type == "s";
     for (std::uint32_t i = 0; i < *wordCount; ++i) {
         const auto word = fields.Next();
         if (!word || !Number(fields.Next(), 16, 2)) return std::nullopt;
@@ -354,7 +438,11 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
         if (!symbol || !target || !targetPos || !sourceTarget) return std::nullopt;
         const auto p = PosOfCode(*targetPos);
         if (!p) return std::nullopt;
-        synset.pointers.push_back({std::string(*symbol), *target, *p});
+        // A field that is no four hex digits names no words: the pointer holds for the synset.
+        const std::uint32_t words = Number(sourceTarget, 16, 4).value_or(0);
+        synset.pointers.push_back({std::string(*symbol), *target, *p,
+                                   static_cast<std::uint8_t>(words >> 8),
+                                   static_cast<std::uint8_t>(words & 0xFF)});
     }
     synset.gloss = line.substr(bar + 3);
     while (!synset.gloss.empty() && synset.gloss.back() == ' ') synset.gloss.pop_back();

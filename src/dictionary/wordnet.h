@@ -26,11 +26,14 @@ std::string DictionaryFolder();
 // else left out ("T-shirt" gives TSHIRT, "o'clock" OCLOCK).
 std::string FoldSpelling(std::string_view text);
 
-// A pointer of a synset to another synset.
+// A pointer of a synset to another synset. A lexical pointer ("+" derivation, "!" antonym)
+// joins one word of each: their numbers, counted from 1; 0 for a pointer of the whole synset.
 struct SynsetPointer {
     std::string symbol;  // "@" hypernym, ";u" usage domain, ...
     std::uint32_t offset = 0;
     PartOfSpeech pos = PartOfSpeech::kNoun;
+    std::uint8_t sourceWord = 0;
+    std::uint8_t targetWord = 0;
 };
 
 // One synset read from a data file.
@@ -38,6 +41,7 @@ struct Synset {
     std::vector<std::string> words;  // as entered, underscores as blanks, without markers
     std::vector<SynsetPointer> pointers;
     std::string gloss;
+    bool satellite = false;  // an adjective satellite, similar to a head adjective
 };
 
 // A base form of a word and the part of speech in which it was found.
@@ -46,13 +50,21 @@ struct BaseForm {
     PartOfSpeech pos;
 };
 
+// A synset of a word, with how often the word was found in that sense in the tagged texts the
+// database counts (0 when never).
+struct Sense {
+    std::uint32_t offset = 0;
+    std::uint32_t count = 0;
+    bool operator==(const Sense&) const = default;
+};
+
 // What the database holds of a folded spelling.
 struct WordSenses {
-    // The synsets of the spelling itself in each part of speech, most frequent first.
-    std::array<std::vector<std::uint32_t>, 4> own;
-    // Its base forms by the exception lists and the rules of detachment, each with the synsets
+    // The senses of the spelling itself in each part of speech, in the index's order.
+    std::array<std::vector<Sense>, 4> own;
+    // Its base forms by the exception lists and the rules of detachment, each with the senses
     // of its part of speech; in the order of the parts of speech.
-    std::vector<std::pair<BaseForm, std::vector<std::uint32_t>>> bases;
+    std::vector<std::pair<BaseForm, std::vector<Sense>>> bases;
 };
 
 // The WordNet database read in place: the index files are read once, at the first look-up,
@@ -74,11 +86,19 @@ class WordNet {
     // The senses of a folded spelling (see FoldSpelling) and of its base forms; counted as one
     // look-up.
     WordSenses LookUp(std::string_view folded);
-    // The synsets of a folded spelling in one part of speech, most frequent first.
-    std::vector<std::uint32_t> Senses(std::string_view folded, PartOfSpeech pos);
+    // The senses of a folded spelling in one part of speech, in the index's order (the most
+    // frequent first), with their counts from cntlist.rev when the database has it.
+    std::vector<Sense> Senses(std::string_view folded, PartOfSpeech pos);
+    // How often a folded spelling was counted in one synset; 0 when never.
+    std::uint32_t SenseCount(std::string_view folded, PartOfSpeech pos, std::uint32_t offset);
+    // Whether the index of a part of speech holds a folded spelling.
+    bool Holds(std::string_view folded, PartOfSpeech pos);
     // The base forms of a folded spelling in one part of speech that the index holds, other
     // than the spelling itself: the exception list's first, then the rules of detachment.
     std::vector<std::string> BaseForms(std::string_view folded, PartOfSpeech pos);
+    // The exception list read backwards: the irregular forms (folded) whose base is the given
+    // folded spelling, in the list's order.
+    std::vector<std::string> IrregularForms(std::string_view folded, PartOfSpeech pos);
     // The synset at a byte offset of a data file; nothing when the line there is no synset.
     std::optional<Synset> ReadSynset(PartOfSpeech pos, std::uint32_t offset);
 
@@ -98,12 +118,15 @@ class WordNet {
     };
 
     void Load();
-    void ReadIndex(PartOfSpeech pos, std::string_view text);
+    // The counts of cntlist.rev by part of speech and lemma: (sense number, count) pairs.
+    using SenseCounts =
+        std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>>;
+    static void ReadSenseCounts(std::string_view text, std::array<SenseCounts, 4>& counts);
+    void ReadIndex(PartOfSpeech pos, std::string_view text, const SenseCounts& counts);
     void ReadExceptions(PartOfSpeech pos, std::string_view text);
     std::string_view KeyOf(const IndexEntry& entry) const {
         return std::string_view(keys_).substr(entry.keyStart, entry.keyLength);
     }
-    bool Holds(std::string_view folded, PartOfSpeech pos);
 
     std::string folder_;
     bool loaded_ = false;
@@ -112,8 +135,10 @@ class WordNet {
     std::string keys_;
     std::array<std::vector<IndexEntry>, 4> index_;  // sorted by key, then file order
     std::vector<std::uint32_t> offsets_;
-    std::array<std::vector<Exception>, 4> exceptions_;  // sorted by inflected form
-    std::array<int, 4> data_{-1, -1, -1, -1};           // the data files, open for reading
+    std::vector<std::uint32_t> counts_;                           // beside offsets_
+    std::array<std::vector<Exception>, 4> exceptions_;            // sorted by inflected form
+    std::array<std::vector<std::uint32_t>, 4> exceptionsByBase_;  // into exceptions_
+    std::array<int, 4> data_{-1, -1, -1, -1};  // the data files, open for reading
     std::array<std::uint64_t, 4> dataSize_{};
 };
 
