@@ -52,6 +52,12 @@ bool In(const std::string_view (&list)[N], std::string_view word) {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
 }
 
+// Words that are also the affixes of many words (TARTNESS and SOURNESS share NESS only as an
+// ending): a draft's word that holds one holds no part of the answer.
+constexpr std::string_view kAffixWords[] = {
+    "NESS",  "LESS", "ABLE", "ABLY", "ALLY", "SHIP", "HOOD", "WARD", "WISE",  "SOME", "OVER",
+    "UNDER", "MENT", "TION", "SION", "IOUS", "ICAL", "ENCE", "ANCE", "ATION", "ISTIC"};
+
 // Pointers to a word derived from another ("farmer" and "farm"), an adjective's noun
 // ("poetic" and "poet") and a participle's verb.
 constexpr std::string_view kDerivationPointers[] = {"+", "\\", "<"};
@@ -182,6 +188,7 @@ struct ClueFinder::Word {
     std::vector<std::string> bases;
     std::vector<Source> sources;
     std::optional<std::unordered_set<std::string>> related;
+    std::optional<std::vector<std::string>> parts;  // words of four letters or more inside it
 };
 
 ClueFinder::ClueFinder(WordNet& wordnet)
@@ -328,6 +335,25 @@ const std::unordered_set<std::string>& ClueFinder::RelatedForms(Word& word) {
     return *word.related;
 }
 
+const std::vector<std::string>& ClueFinder::AnswerParts(Word& word) {
+    if (word.parts) return *word.parts;
+    word.parts.emplace();
+    const std::string& answer = word.answer;
+    for (std::size_t size = 4; size < answer.size(); ++size) {
+        for (std::size_t at = 0; at + size <= answer.size(); ++at) {
+            const std::string part = answer.substr(at, size);
+            if (In(kAffixWords, part)) continue;
+            for (const PartOfSpeech pos : kPartsOfSpeech) {
+                if (!wordnet_.Holds(part, pos)) continue;
+                if (std::find(word.parts->begin(), word.parts->end(), part) == word.parts->end())
+                    word.parts->push_back(part);
+                break;
+            }
+        }
+    }
+    return *word.parts;
+}
+
 bool ClueFinder::Leaks(Word& word, std::string_view text) {
     if (GivesAnswerAway(text, word.answer, word.bases)) return true;
     const std::unordered_set<std::string>& related = RelatedForms(word);
@@ -337,11 +363,18 @@ bool ClueFinder::Leaks(Word& word, std::string_view text) {
         return (run.size() >= 4 && word.answer.find(run) != std::string::npos) ||
                related.contains(run) || SpellingVariant(run, word.answer);
     };
+    const std::vector<std::string>& parts = AnswerParts(word);
     for (const std::string& run : Runs(text)) {
         if (part(run)) return true;
+        // A word holding a word of the answer: PACKSACK for BACKPACK.
+        for (const std::string& p : parts)
+            if (run.find(p) != std::string::npos) return true;
+        // A form of the answer or of its base form (USING for USE).
         for (const PartOfSpeech pos : kPartsOfSpeech)
             for (const std::string& base : wordnet_.BaseForms(run, pos))
-                if (part(base)) return true;
+                if (part(base) || base == word.answer ||
+                    std::find(word.bases.begin(), word.bases.end(), base) != word.bases.end())
+                    return true;
     }
     return false;
 }
@@ -381,7 +414,12 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
             ((word.ends_with("ing") && classes_->IsForm(word, PartOfSpeech::kVerb)) ||
              (word.ends_with("ed") && (following.empty() || IsFunctionWord(following)))) &&
             !classes_->IsForm(word, PartOfSpeech::kNoun);
-        if (IsFunctionWord(word) || participle || gap.find_first_of(",(;:") != gap.npos) {
+        // An adverb after the head begins what qualifies it ("mammal usually having").
+        const bool adverb =
+            (word.ends_with("ly") || classes_->IsForm(word, PartOfSpeech::kAdverb)) &&
+            !classes_->IsForm(word, PartOfSpeech::kNoun) &&
+            !classes_->IsForm(word, PartOfSpeech::kAdjective);
+        if (IsFunctionWord(word) || participle || adverb || gap.find_first_of(",(;:") != gap.npos) {
             head = i - 1;
             break;
         }
@@ -443,6 +481,11 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
         const std::string verb = WordText(rest, after[v]);
         static const std::pair<std::string_view, std::string_view> kAgreement[] = {
             {"is", "are"}, {"was", "were"}, {"has", "have"}, {"does", "do"}};
+        // "A man who is a fool": the noun after it would want its plural too.
+        if ((verb == "is" || verb == "was") && v + 1 < after.size()) {
+            const std::string next = WordText(rest, after[v + 1]);
+            if (next == "a" || next == "an") return std::nullopt;
+        }
         std::optional<std::string> agreed;
         for (const auto& [one, many] : kAgreement)
             if (verb == one) agreed = std::string(many);
@@ -591,7 +634,7 @@ std::optional<std::string> ClueFinder::InflectPhrase(std::string_view phrase, Pa
     return std::nullopt;
 }
 
-void ClueFinder::AddDefinition(std::vector<Draft>& drafts, const std::string& text,
+void ClueFinder::AddDefinition(Word& word, std::vector<Draft>& drafts, const std::string& text,
                                const std::string& base) {
     const std::string definition = WithoutEtc(text);
     if (definition.size() <= kClueCharacters) {
@@ -599,10 +642,12 @@ void ClueFinder::AddDefinition(std::vector<Draft>& drafts, const std::string& te
             drafts.push_back({definition, kDefinitionTier, base});
         return;
     }
-    if (const auto shortened = ShortenDefinition(definition, *classes_)) {
-        const int tier =
-            ContentWords(*shortened) <= kVagueContentWords ? kWeakTier : kShortenedTier;
-        drafts.push_back({*shortened, tier, base});
+    // The longest cut that keeps the answer out.
+    for (const std::string& shortened : ShortenedDefinitions(definition, *classes_)) {
+        if (Leaks(word, shortened)) continue;
+        const int tier = ContentWords(shortened) <= kVagueContentWords ? kWeakTier : kShortenedTier;
+        drafts.push_back({shortened, tier, base});
+        return;
     }
 }
 
@@ -626,12 +671,12 @@ std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source&
     const std::string definition = DefinitionText(synset.gloss);
     if (!definition.empty()) {
         if (!inflected) {
-            AddDefinition(drafts, definition, "");
+            AddDefinition(word, drafts, definition, "");
         } else if (const auto agreed =
                        InflectDefinition(WithoutEtc(definition), pos, source.inflection)) {
-            AddDefinition(drafts, *agreed, "");
+            AddDefinition(word, drafts, *agreed, "");
         } else if (!ownFormOnly) {
-            AddDefinition(drafts, definition, source.base);
+            AddDefinition(word, drafts, definition, source.base);
         }
     }
 
@@ -660,13 +705,17 @@ std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source&
         for (std::size_t i = 0; i < synset.words.size() && i < 255; ++i)
             if (FoldSpelling(synset.words[i]) == source.lemma)
                 position = static_cast<std::uint8_t>(i + 1);
-        // A head adjective's satellites, the most used first; a satellite's head is a broad
+        // A head adjective's similar words, the most used first; a satellite's head is a broad
         // word ("chromatic" for "olive") and gives none.
         std::vector<std::pair<std::uint32_t, std::string>> similar;
         for (const SynsetPointer& pointer : synset.pointers) {
             const bool antonym = pointer.symbol == "!" &&
                                  (pointer.sourceWord == 0 || pointer.sourceWord == position);
-            if (!antonym && (pointer.symbol != "&" || synset.satellite)) continue;
+            // Similar adjectives: a head's satellites ("&") and the heads it names as near
+            // ("^": GLAD for HAPPY).
+            const bool near = (pointer.symbol == "&" || pointer.symbol == "^") &&
+                              pointer.pos == PartOfSpeech::kAdjective && !synset.satellite;
+            if (!antonym && !near) continue;
             if (OffensiveSense(pointer.pos, pointer.offset)) continue;
             const auto target = wordnet_.ReadSynset(pointer.pos, pointer.offset);
             if (!target || target->words.empty()) continue;
@@ -787,6 +836,10 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::si
         for (Draft& draft : SenseDrafts(word, source, *synset, ownFormOnly)) {
             if (taken >= kDraftsPerSense) break;
             if (!Offerable(draft.text)) continue;
+            // A word made by inflection may be offensive where its base is not (SWEARING).
+            if (draft.text.find(' ') == std::string::npos &&
+                OffensiveWord(FoldSpelling(draft.text)))
+                continue;
             const std::string lower = LowerText(draft.text);
             if (std::find(seen.begin(), seen.end(), lower) != seen.end()) continue;
             if (Leaks(word, draft.text)) continue;

@@ -82,9 +82,10 @@ class ClueFinder {
                                              Inflection inflection);
     std::optional<std::string> InflectNounPhrase(std::string_view text);
     std::optional<std::string> InflectVerbPhrase(std::string_view text, Inflection inflection);
-    void AddDefinition(std::vector<Draft>& drafts, const std::string& text,
+    void AddDefinition(Word& word, std::vector<Draft>& drafts, const std::string& text,
                        const std::string& base);
     bool Leaks(Word& word, std::string_view text);
+    const std::vector<std::string>& AnswerParts(Word& word);
     const std::unordered_set<std::string>& RelatedForms(Word& word);
     bool ScientificName(std::string_view words);
     bool OffensiveSense(PartOfSpeech pos, std::uint32_t offset, const Synset& synset);

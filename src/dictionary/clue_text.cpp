@@ -17,9 +17,8 @@ constexpr std::string_view kFunctionWords[] = {
     "a", "an", "the", "this", "these", "those", "some", "any", "each", "every", "no", "such",
     "another", "either", "neither", "both", "all", "many", "much", "several", "various", "very",
     "more", "most", "less", "least",
-    // possessives and pronouns
-    "its", "his", "her", "their", "our", "your", "my", "one's", "whose", "he", "she", "it", "they",
-    "we", "you", "i", "me", "him", "them", "us",
+    // possessives
+    "its", "his", "her", "their", "our", "your", "my", "one's", "whose",
     // prepositions
     "of", "to", "in", "on", "at", "by", "for", "from", "with", "without", "into", "onto", "upon",
     "about", "above", "across", "after", "against", "along", "among", "around", "as", "before",
@@ -41,6 +40,9 @@ constexpr std::string_view kFunctionWords[] = {
 constexpr std::string_view kParticles[] = {"up",       "down",  "out",     "off",
                                            "away",     "back",  "around",  "along",
                                            "together", "apart", "forward", "aside"};
+// Pronouns: no content of a fill-in-the-blank, but a draft may end on one ("Make it").
+constexpr std::string_view kPronouns[] = {"he", "she", "it",  "they", "we", "you",
+                                          "i",  "me",  "him", "them", "us"};
 // Numbers, which want the noun they count.
 constexpr std::string_view kNumbers[] = {"one",   "two",   "three", "four", "five",  "six",
                                          "seven", "eight", "nine",  "ten",  "dozen", "hundred"};
@@ -263,18 +265,26 @@ bool Offerable(std::string_view text) {
 
 std::size_t ContentWords(std::string_view text) {
     std::size_t count = 0;
-    for (const TextWord& w : WordsOf(text)) count += !IsFunctionWord(WordText(text, w));
+    for (const TextWord& w : WordsOf(text)) {
+        const std::string word = WordText(text, w);
+        count += !IsFunctionWord(word) && !In(kPronouns, word);
+    }
     return count;
 }
 
 bool EndsWhole(std::string_view text, bool shortened, WordClasses& classes) {
     text = TrimBlanks(text);
     if (text.empty()) return false;
-    if (text.back() == ')') return true;
+    if (text.back() == ')' || text.back() == '_') return true;
     const std::vector<TextWord> words = WordsOf(text);
     if (words.empty()) return false;
     const std::string last = WordText(text, words.back());
-    if (IsFunctionWord(last) && (shortened || !In(kParticles, last))) return false;
+    // A preposition left at the end of a relative clause is whole ("that you sit on").
+    bool relative = false;
+    for (std::size_t i = 0; i + 2 < words.size(); ++i)
+        relative = relative || In(kRelativeWords, WordText(text, words[i]));
+    const bool stranded = relative && In(kCuttablePrepositions, last);
+    if (IsFunctionWord(last) && !stranded && (shortened || !In(kParticles, last))) return false;
     if (!shortened) return true;
     if (In(kNumbers, last)) return false;
     const bool noun = classes.IsForm(last, PartOfSpeech::kNoun);
@@ -283,13 +293,17 @@ bool EndsWhole(std::string_view text, bool shortened, WordClasses& classes) {
     const bool adverb = classes.IsForm(last, PartOfSpeech::kAdverb);
     if (verb && !noun && !adjective && !adverb) return false;
     if (adjective && !noun && !verb && !adverb) return false;
-    // A participle whose phrase was cut ("made", "cooked until").
-    if (IsParticiple(last, classes) && !noun) return false;
+    // A participle whose phrase was cut ("made", "cooked until", "long-necked"), also after its
+    // noun ("a straight line passing").
+    if (LooksLikeParticiple(last) && !noun) return false;
+    if (last.ends_with("ing") && verb && words.size() >= 2 &&
+        !IsFunctionWord(WordText(text, words[words.size() - 2])))
+        return false;
     return true;
 }
 
-std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses& classes) {
-    if (text.size() <= kClueCharacters) return std::string(text);
+std::vector<std::string> ShortenedDefinitions(std::string_view text, WordClasses& classes) {
+    if (text.size() <= kClueCharacters) return {std::string(text)};
     const std::vector<TextWord> words = WordsOf(text);
     // Where the text may be cut, and whether what remains must end on a noun: a cut before
     // "and" or "or" keeps the items of a list whole ("points and lines").
@@ -305,23 +319,24 @@ std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses&
         const std::string after = i + 1 < words.size() ? WordText(text, words[i + 1]) : "";
         const bool cut =
             In(kRelativeWords, word) || In(kQualifyingAdverbs, word) ||
-            (In(kCuttablePrepositions, word) && after != "which" && after != "whom") ||
+            In(kCuttablePrepositions, word) ||
             ((word == "of" || word == "to") && (after == "which" || after == "whom")) ||
             ParticiplePhrase(word, before, after, classes);
         if (cut) cuts.push_back({words[i].start, false});
-        // "and" or "or" may part the items of a list ("points and lines and curves"), but not
-        // the words before one noun ("food and game fishes").
+        // "and" or "or" may part the items of a list ("points and lines and curves", "fur
+        // and no ability"), but not the words before one noun ("food and game fishes").
         if ((word == "and" || word == "or") && i + 1 < words.size()) {
             const std::string further = i + 2 < words.size() ? WordText(text, words[i + 2]) : "";
             const std::size_t end = words[i + 1].start + words[i + 1].size;
+            const std::string next = WordText(text, words[i + 1]);
             const bool alone =
-                further.empty() || IsFunctionWord(further) ||
+                further.empty() || IsFunctionWord(next) || IsFunctionWord(further) ||
                 text.substr(end, words[std::min(i + 2, words.size() - 1)].start - end)
                         .find_first_of(",;:(") != std::string_view::npos;
             if (alone) cuts.push_back({words[i].start, true});
         }
     }
-    std::optional<std::string> best;
+    std::vector<std::string> shortened;
     for (const auto& [at, noun] : cuts) {
         std::string_view cut = text.substr(0, at);
         while (!cut.empty() &&
@@ -335,9 +350,19 @@ std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses&
         if (comma != std::string_view::npos && WordsOf(cut.substr(comma)).size() < 2) continue;
         const bool punctuation = std::string_view(",;:(").find(text[at]) != std::string_view::npos;
         if (!RelativeClauseWhole(cut, punctuation) || ContentWords(cut) < 2) continue;
-        if (!best || cut.size() > best->size()) best = std::string(cut);
+        if (std::find(shortened.begin(), shortened.end(), cut) == shortened.end())
+            shortened.emplace_back(cut);
     }
-    return best;
+    std::stable_sort(
+        shortened.begin(), shortened.end(),
+        [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return shortened;
+}
+
+std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses& classes) {
+    std::vector<std::string> all = ShortenedDefinitions(text, classes);
+    if (all.empty()) return std::nullopt;
+    return std::move(all.front());
 }
 
 std::optional<std::string> BlankDraft(std::string_view example, std::string_view answer) {

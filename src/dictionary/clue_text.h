@@ -63,6 +63,8 @@ bool EndsWhole(std::string_view text, bool shortened, WordClasses& classes);
 // parenthesis, and never where EndsWhole says no. The longest such cut of at least 12
 // characters; nothing when there is none. A text of 50 characters or fewer is returned as it is.
 std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses& classes);
+// Every such cut, the longest first: when one holds a part of the answer, a shorter may not.
+std::vector<std::string> ShortenedDefinitions(std::string_view text, WordClasses& classes);
 
 // A fill-in-the-blank draft from an example that holds the answer (folded) once as a word or a
 // run of up to three words ("ice cream"): the example with that run as "___", a capital first

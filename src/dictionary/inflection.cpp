@@ -311,9 +311,13 @@ std::optional<std::string> Inflector::Inflect(std::string_view word, PartOfSpeec
                 const bool most = inflection == Inflection::kSuperlative;
                 const int syllables = Syllables(folded);
                 const bool participle = EndsWith(folded, "ED") || EndsWith(folded, "ING");
+                // Words of two syllables take -er when they end in y, -le or -ow (HAPPIER,
+                // SIMPLER, NARROWER), "more" otherwise.
+                const bool shortTwo =
+                    ConsonantY(folded) || EndsWith(folded, "LE") || EndsWith(folded, "OW");
                 if (folded.find('-') != std::string::npos || participle || EndsWith(folded, "EY") ||
                     (pos == PartOfSpeech::kAdverb && EndsWith(folded, "LY")) || syllables > 2 ||
-                    (syllables == 2 && !ConsonantY(folded))) {
+                    (syllables == 2 && !shortTwo)) {
                     out = std::string(most ? "MOST " : "MORE ") + folded;
                 } else if (ConsonantY(folded)) {
                     out = stem + (most ? "IEST" : "IER");
