@@ -158,7 +158,8 @@ TEST_F(Building, NamedWordsComeFromTheList) {
     UseList({"HORSE", "HAT", "ROT", "EGG", "lamb"});
     BuildRequest request = Request();
     request.allWords = false;
-    request.namedWords = "horse\r\n  Hat \nmoose\n\nrot\nLAMB\nMoose\nHORSE\nmoose\nlamb\nhorse\n";
+    request.namedWords =
+        "horse\r\n  Hat \nmoose\n\nrot\nLAMB\nMoose\nHORSE\nmoose\nlamb\nhorse\n";
     const BuildReport report = BuildPuzzleCommand(form, request, reports);
     // horse, Hat, moose, rot, LAMB, Moose, HORSE and lamb.
     EXPECT_EQ(report.offered, 8);
@@ -189,8 +190,9 @@ TEST_F(Building, NamedWordsThenTheFill) {
     // The eleven words of the list, STAR beside star, and zebra.
     EXPECT_EQ(report.offered, 13);
     EXPECT_GE(report.placed, 6);
-    EXPECT_EQ(report.leftOut, (std::vector<BuildLeftOut>{{"STAR", " is in the puzzle already."},
-                                                         {"zebra", " is not in the word list."}}));
+    EXPECT_EQ(report.leftOut,
+              (std::vector<BuildLeftOut>{{"STAR", " is in the puzzle already."},
+                                         {"zebra", " is not in the word list."}}));
     const std::vector<std::string> placed = PlacedWords();
     ASSERT_GE(placed.size(), 2u);
     EXPECT_EQ(std::set<std::string>(placed.begin(), placed.begin() + 2),
