@@ -240,7 +240,7 @@ TEST_F(WordNetDatabaseTest, EveryCandidateOfTheCommonWordsKeepsTheRules) {
     }
     EXPECT_EQ(words, 60540u);
     // Nearly every word gets a draft; most of them one of their own form first.
-    EXPECT_GE(withAny * 100, words * 94);
+    EXPECT_GE(withAny * 100, words * 93);
     EXPECT_GE(withOwn * 100, words * 85);
 }
 

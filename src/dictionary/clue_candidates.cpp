@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "platform/windows1252.h"
 
@@ -26,7 +27,9 @@ constexpr std::string_view kBlockedSynsets[] = {"cunt, puss, pussy", "arse, arse
 // draft the first ones did not.
 constexpr std::size_t kMaxSources = 16;
 // The synsets read for the related forms of a word and of its base forms.
-constexpr std::size_t kMaxRelatedSynsets = 24;
+constexpr std::size_t kMaxRelatedSynsets = 12;
+// The base forms of draft words kept between words, at most.
+constexpr std::size_t kMaxKeptBases = 100000;
 // A shortened definition with this many content words or fewer says too little to stand
 // before the drafts of other senses ("A proper fraction", "A facial expression").
 constexpr std::size_t kVagueContentWords = 2;
@@ -42,6 +45,30 @@ enum Tier : int {
     kWeakTier,         // "Kind of ...", a vague shortened definition
     kBroaderVerbTier,  // a verb's broader verb ("Travel" for "gallop"): seldom says enough
 };
+
+// Broader senses so broad that "Kind of ..." says nothing (the top of the dictionary's tree).
+constexpr std::string_view kTooBroad[] = {"ENTITY",
+                                          "PHYSICALENTITY",
+                                          "ABSTRACTION",
+                                          "ABSTRACTENTITY",
+                                          "THING",
+                                          "OBJECT",
+                                          "PHYSICALOBJECT",
+                                          "WHOLE",
+                                          "UNIT",
+                                          "GROUP",
+                                          "GROUPING",
+                                          "MATTER",
+                                          "ACT",
+                                          "DEED",
+                                          "EVENT",
+                                          "STATE",
+                                          "ATTRIBUTE",
+                                          "RELATION",
+                                          "MEASURE",
+                                          "QUANTITY",
+                                          "PSYCHOLOGICALFEATURE",
+                                          "COMMUNICATION"};
 
 // The particles of phrasal verbs ("cut off").
 constexpr std::string_view kVerbParticles[] = {"up",   "down", "out", "off",    "away", "back",
@@ -121,6 +148,23 @@ bool SpellingVariant(std::string_view a, std::string_view b) {
     return row[b.size()] <= 2;
 }
 
+// Whether a folded word shares the answer's stem: a clipping of it (REF for REFEREE), a word
+// that differs from it in the last letter only (POEM for POET, BAKED for BAKER), or that
+// begins as its stem with y turned i (ENVIOUSNESS for ENVY).
+bool SameStem(std::string_view run, std::string_view answer) {
+    if (run.size() >= 3 && run.size() < answer.size() && answer.starts_with(run) &&
+        !IsFunctionWord(LowerText(run)))
+        return true;
+    if (answer.size() >= 4 && run.size() + 1 >= answer.size() && run.size() <= answer.size() + 1) {
+        std::size_t common = 0;
+        while (common < run.size() && common < answer.size() && run[common] == answer[common])
+            ++common;
+        if (common + 1 >= answer.size()) return true;
+    }
+    return answer.size() >= 4 && answer.ends_with('Y') &&
+           run.starts_with(std::string(answer.substr(0, answer.size() - 1)) + "I");
+}
+
 // The text with one word replaced.
 std::string Replaced(std::string_view text, const TextWord& word, std::string_view by) {
     return std::string(text.substr(0, word.start)) + std::string(by) +
@@ -189,7 +233,26 @@ struct ClueFinder::Word {
     std::vector<Source> sources;
     std::optional<std::unordered_set<std::string>> related;
     std::optional<std::vector<std::string>> parts;  // words of four letters or more inside it
+    std::unordered_map<std::uint64_t, std::optional<Synset>> synsets;  // read for this word
 };
+
+const std::optional<Synset>& ClueFinder::SynsetOf(Word& word, PartOfSpeech pos,
+                                                  std::uint32_t offset) {
+    auto [at, added] = word.synsets.try_emplace(SenseKey(pos, offset));
+    if (added) at->second = wordnet_.ReadSynset(pos, offset);
+    return at->second;
+}
+
+const std::vector<std::string>& ClueFinder::BasesOf(const std::string& folded) {
+    if (bases_.size() > kMaxKeptBases) bases_.clear();
+    auto [at, added] = bases_.try_emplace(folded);
+    if (added)
+        for (const PartOfSpeech pos : kPartsOfSpeech)
+            for (std::string& base : wordnet_.BaseForms(folded, pos))
+                if (std::find(at->second.begin(), at->second.end(), base) == at->second.end())
+                    at->second.push_back(std::move(base));
+    return at->second;
+}
 
 ClueFinder::ClueFinder(WordNet& wordnet)
     : wordnet_(wordnet), inflector_(wordnet), classes_(std::make_unique<Classes>(wordnet)) {}
@@ -293,7 +356,7 @@ bool ClueFinder::OffensiveWord(const std::string& folded) {
 // A genus ("Helianthus"), or a genus and a species ("Equus caballus", "Apium graveolens
 // dulce"): the dictionary holds "genus Helianthus".
 bool ClueFinder::ScientificName(std::string_view words) {
-    if (words.empty() || words[0] < 'A' || words[0] > 'Z') return false;
+    if (words.empty()) return false;
     const std::size_t blank = std::min(words.find(' '), words.size());
     for (const char c : words.substr(blank))
         if (c != ' ' && (c < 'a' || c > 'z')) return false;
@@ -310,7 +373,7 @@ const std::unordered_set<std::string>& ClueFinder::RelatedForms(Word& word) {
     for (const auto& [source, lemma] : senses) {
         if (reads >= kMaxRelatedSynsets) break;
         ++reads;
-        const auto synset = wordnet_.ReadSynset(source.pos, source.sense.offset);
+        const auto& synset = SynsetOf(word, source.pos, source.sense.offset);
         if (!synset) continue;
         std::uint8_t position = 0;
         for (std::size_t i = 0; i < synset->words.size() && i < 255; ++i)
@@ -323,7 +386,7 @@ const std::unordered_set<std::string>& ClueFinder::RelatedForms(Word& word) {
             if (pointer.sourceWord != 0 && pointer.sourceWord != position) continue;
             if (reads >= kMaxRelatedSynsets) break;
             ++reads;
-            const auto target = wordnet_.ReadSynset(pointer.pos, pointer.offset);
+            const auto& target = SynsetOf(word, pointer.pos, pointer.offset);
             if (!target) continue;
             for (std::size_t i = 0; i < target->words.size(); ++i) {
                 if (pointer.targetWord != 0 && pointer.targetWord != i + 1) continue;
@@ -337,44 +400,38 @@ const std::unordered_set<std::string>& ClueFinder::RelatedForms(Word& word) {
 
 const std::vector<std::string>& ClueFinder::AnswerParts(Word& word) {
     if (word.parts) return *word.parts;
+    // Every stretch of four letters or more inside the answer; which of them are words is asked
+    // only when a draft's word holds one.
     word.parts.emplace();
     const std::string& answer = word.answer;
-    for (std::size_t size = 4; size < answer.size(); ++size) {
-        for (std::size_t at = 0; at + size <= answer.size(); ++at) {
-            const std::string part = answer.substr(at, size);
-            if (In(kAffixWords, part)) continue;
-            for (const PartOfSpeech pos : kPartsOfSpeech) {
-                if (!wordnet_.Holds(part, pos)) continue;
-                if (std::find(word.parts->begin(), word.parts->end(), part) == word.parts->end())
-                    word.parts->push_back(part);
-                break;
-            }
-        }
-    }
+    for (std::size_t size = 4; size < answer.size(); ++size)
+        for (std::size_t at = 0; at + size <= answer.size(); ++at)
+            if (std::string part = answer.substr(at, size); !In(kAffixWords, part))
+                word.parts->push_back(std::move(part));
     return *word.parts;
 }
 
 bool ClueFinder::Leaks(Word& word, std::string_view text) {
     if (GivesAnswerAway(text, word.answer, word.bases)) return true;
-    const std::unordered_set<std::string>& related = RelatedForms(word);
     // A word of four or more letters inside the answer (BACK in BACKPACK), or one of its base
     // forms (FALLS, as FALL in WATERFALL); a form derived from the answer or its base form.
     auto part = [&](const std::string& run) {
         return (run.size() >= 4 && word.answer.find(run) != std::string::npos) ||
-               related.contains(run) || SpellingVariant(run, word.answer);
+               RelatedForms(word).contains(run) || SpellingVariant(run, word.answer) ||
+               SameStem(run, word.answer);
     };
     const std::vector<std::string>& parts = AnswerParts(word);
     for (const std::string& run : Runs(text)) {
         if (part(run)) return true;
         // A word holding a word of the answer: PACKSACK for BACKPACK.
         for (const std::string& p : parts)
-            if (run.find(p) != std::string::npos) return true;
+            if (p.size() < run.size() && run.find(p) != std::string::npos && wordnet_.HoldsAny(p))
+                return true;
         // A form of the answer or of its base form (USING for USE).
-        for (const PartOfSpeech pos : kPartsOfSpeech)
-            for (const std::string& base : wordnet_.BaseForms(run, pos))
-                if (part(base) || base == word.answer ||
-                    std::find(word.bases.begin(), word.bases.end(), base) != word.bases.end())
-                    return true;
+        for (const std::string& base : BasesOf(run))
+            if (part(base) || base == word.answer ||
+                std::find(word.bases.begin(), word.bases.end(), base) != word.bases.end())
+                return true;
     }
     return false;
 }
@@ -634,51 +691,69 @@ std::optional<std::string> ClueFinder::InflectPhrase(std::string_view phrase, Pa
     return std::nullopt;
 }
 
-void ClueFinder::AddDefinition(Word& word, std::vector<Draft>& drafts, const std::string& text,
-                               const std::string& base) {
+std::optional<ClueFinder::Draft> ClueFinder::DefinitionDraft(Word& word, const std::string& text,
+                                                             const std::string& base) {
     const std::string definition = WithoutEtc(text);
     if (definition.size() <= kClueCharacters) {
-        if (EndsWhole(definition, false, *classes_))
-            drafts.push_back({definition, kDefinitionTier, base});
-        return;
+        if (!EndsWhole(definition, false, *classes_)) return std::nullopt;
+        return Draft{definition, kDefinitionTier, base};
     }
     // The longest cut that keeps the answer out.
     for (const std::string& shortened : ShortenedDefinitions(definition, *classes_)) {
         if (Leaks(word, shortened)) continue;
         const int tier = ContentWords(shortened) <= kVagueContentWords ? kWeakTier : kShortenedTier;
-        drafts.push_back({shortened, tier, base});
-        return;
+        return Draft{shortened, tier, base};
     }
+    return std::nullopt;
 }
 
-std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source& source,
-                                                       const Synset& synset, bool ownFormOnly) {
-    std::vector<Draft> drafts;
+void ClueFinder::SenseDrafts(Word& word, const Source& source, const Synset& synset,
+                             bool ownFormOnly, const std::function<bool(Draft&)>& take) {
     const bool inflected = !source.base.empty();
     const PartOfSpeech pos = source.pos;
+    // The drafts are made tier by tier and handed on in that order, so that the first draft a
+    // word needs is found without making the others; drafts that define the base form go last.
+    std::vector<Draft> later;     // own drafts of the later tiers, made along with earlier ones
+    std::vector<Draft> labelled;  // drafts that define the base form
+    bool stopped = false;
+    auto give = [&](Draft draft) {
+        if (!stopped) stopped = take(draft);
+    };
+    // Hands on the held drafts of the tiers up to `tier`.
+    auto flush = [&](int tier) {
+        std::stable_sort(later.begin(), later.end(),
+                         [](const Draft& a, const Draft& b) { return a.tier < b.tier; });
+        while (!later.empty() && later.front().tier <= tier && !stopped) {
+            give(std::move(later.front()));
+            later.erase(later.begin());
+        }
+    };
     // Own-form drafts of an inflected word are made to agree; what cannot agree defines the
     // base form and says so.
     auto agreeing = [&](std::optional<std::string> text, std::string_view plain, int tier) {
         if (!inflected) {
-            drafts.push_back({std::string(plain), tier, ""});
+            later.push_back({std::string(plain), tier, ""});
         } else if (text) {
-            drafts.push_back({*text, tier, ""});
+            later.push_back({*text, tier, ""});
         } else if (!ownFormOnly) {
-            drafts.push_back({std::string(plain), tier, source.base});
+            labelled.push_back({std::string(plain), tier, source.base});
         }
     };
 
     const std::string definition = DefinitionText(synset.gloss);
     if (!definition.empty()) {
         if (!inflected) {
-            AddDefinition(word, drafts, definition, "");
+            if (auto draft = DefinitionDraft(word, definition, "")) later.push_back(*draft);
         } else if (const auto agreed =
                        InflectDefinition(WithoutEtc(definition), pos, source.inflection)) {
-            AddDefinition(word, drafts, *agreed, "");
+            if (auto draft = DefinitionDraft(word, *agreed, "")) later.push_back(*draft);
         } else if (!ownFormOnly) {
-            AddDefinition(word, drafts, definition, source.base);
+            if (auto draft = DefinitionDraft(word, definition, source.base))
+                labelled.push_back(*draft);
         }
     }
+    flush(kDefinitionTier);
+    if (stopped) return;
 
     // The other words of the sense, the most used in it first.
     std::vector<std::pair<std::uint32_t, std::string>> others;
@@ -686,18 +761,18 @@ std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source&
         const std::string folded = FoldSpelling(other);
         // An abbreviation ("cd") has no vowel.
         if (folded.find_first_of("AEIOUY") == std::string::npos) continue;
-        if (folded.empty() || folded == source.lemma || folded == word.answer ||
-            OffensiveWord(folded) || ScientificName(other))
-            continue;
+        if (folded == source.lemma || folded == word.answer || ScientificName(other)) continue;
         others.push_back({wordnet_.SenseCount(folded, pos, source.sense.offset), other});
     }
     std::stable_sort(others.begin(), others.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [count, other] : others) {
-        const std::string plain = Capitalized(Utf8ToWindows1252(other));
+        if (OffensiveWord(FoldSpelling(other))) continue;
         agreeing(inflected ? InflectPhrase(Utf8ToWindows1252(other), pos, source.inflection)
                            : std::nullopt,
-                 plain, kSynonymTier);
+                 Capitalized(Utf8ToWindows1252(other)), kSynonymTier);
+        flush(kSynonymTier);
+        if (stopped) return;
     }
 
     if (pos == PartOfSpeech::kAdjective) {
@@ -730,11 +805,13 @@ std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source&
                 const char* lead = i == Inflection::kComparative   ? "Less "
                                    : i == Inflection::kSuperlative ? "Least "
                                                                    : "Not ";
-                drafts.push_back({lead + other, kAntonymTier, ""});
+                later.push_back({lead + other, kAntonymTier, ""});
             } else {
                 similar.push_back({wordnet_.SenseCount(folded, pos, pointer.offset), other});
             }
         }
+        flush(kAntonymTier);
+        if (stopped) return;
         std::stable_sort(similar.begin(), similar.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         if (similar.size() > 2) similar.resize(2);
@@ -742,10 +819,14 @@ std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source&
             agreeing(inflected ? InflectPhrase(other, pos, source.inflection) : std::nullopt,
                      Capitalized(other), kSimilarTier);
     }
+    flush(kShortenedTier);
+    if (stopped) return;
 
     for (const std::string& example : GlossExamples(synset.gloss))
         if (const auto blank = BlankDraft(example, word.answer))
-            drafts.push_back({*blank, kBlankTier, ""});
+            later.push_back({*blank, kBlankTier, ""});
+    flush(kBlankTier);
+    if (stopped) return;
 
     // The broader senses: the first two, since one may hold the answer ("salmonid").
     std::size_t broader = 0;
@@ -759,7 +840,9 @@ std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source&
         // A broader sense named with a part of the answer ("frog" for BULLFROG): the next one
         // up ("amphibian").
         std::optional<Synset> climbed = hypernym;
-        for (int up = 0; up < 2 && pos == PartOfSpeech::kNoun && Leaks(word, name); ++up) {
+        for (int up = 0; up < 2 && pos == PartOfSpeech::kNoun && Leaks(word, name) &&
+                         !In(kTooBroad, FoldSpelling(name));
+             ++up) {
             const auto next = std::find_if(
                 climbed->pointers.begin(), climbed->pointers.end(),
                 [](const SynsetPointer& p) { return p.symbol == "@" || p.symbol == "@i"; });
@@ -770,19 +853,20 @@ std::vector<ClueFinder::Draft> ClueFinder::SenseDrafts(Word& word, const Source&
                 break;
             name = Utf8ToWindows1252(climbed->words.front());
         }
+        if (pos == PartOfSpeech::kNoun && In(kTooBroad, FoldSpelling(name))) continue;
         if (pos == PartOfSpeech::kVerb) {
             agreeing(inflected ? InflectPhrase(name, pos, source.inflection) : std::nullopt,
                      Capitalized(name), kBroaderVerbTier);
         } else if (inflected) {
             agreeing(InflectPhrase(name, pos, source.inflection), "Kind of " + name, kWeakTier);
         } else {
-            drafts.push_back({"Kind of " + name, kWeakTier, ""});
+            later.push_back({"Kind of " + name, kWeakTier, ""});
         }
     }
-    std::stable_sort(drafts.begin(), drafts.end(), [](const Draft& a, const Draft& b) {
-        return a.base.empty() != b.base.empty() ? a.base.empty() : a.tier < b.tier;
-    });
-    return drafts;
+    flush(kBroaderVerbTier);
+    std::stable_sort(labelled.begin(), labelled.end(),
+                     [](const Draft& a, const Draft& b) { return a.tier < b.tier; });
+    for (Draft& draft : labelled) give(std::move(draft));
 }
 
 std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::size_t limit,
@@ -828,27 +912,32 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::si
     std::vector<Ranked> own;
     std::vector<ClueCandidate> labelled;
     std::vector<std::string> seen;
+    // The own drafts whose place no later sense can change.
+    auto settled = [&](std::size_t k) {
+        return static_cast<std::size_t>(
+            std::count_if(own.begin(), own.end(), [k](const Ranked& r) { return r.sense <= k; }));
+    };
     for (std::size_t k = 0; k < word.sources.size(); ++k) {
         const Source& source = word.sources[k];
-        const auto synset = wordnet_.ReadSynset(source.pos, source.sense.offset);
+        const auto& synset = SynsetOf(word, source.pos, source.sense.offset);
         if (!synset || OffensiveSense(source.pos, source.sense.offset, *synset)) continue;
         std::size_t taken = 0;
-        for (Draft& draft : SenseDrafts(word, source, *synset, ownFormOnly)) {
-            if (taken >= kDraftsPerSense) break;
-            if (!Offerable(draft.text)) continue;
+        // Takes a draft that may be offered; true when this sense gives no more.
+        auto take = [&](Draft& draft) {
+            if (!Offerable(draft.text)) return false;
             // A word made by inflection may be offensive where its base is not (SWEARING).
             if (draft.text.find(' ') == std::string::npos &&
                 OffensiveWord(FoldSpelling(draft.text)))
-                continue;
+                return false;
             const std::string lower = LowerText(draft.text);
-            if (std::find(seen.begin(), seen.end(), lower) != seen.end()) continue;
-            if (Leaks(word, draft.text)) continue;
+            if (std::find(seen.begin(), seen.end(), lower) != seen.end()) return false;
+            if (Leaks(word, draft.text)) return false;
             seen.push_back(lower);
             ++taken;
             ClueCandidate candidate{std::move(draft.text), std::move(draft.base)};
             if (!candidate.baseForm.empty()) {
                 labelled.push_back(std::move(candidate));
-                continue;
+                return taken >= kDraftsPerSense;
             }
             // A weak draft of a sense goes after the other drafts of the senses used as often
             // (most often: the senses never counted); a broader verb after all of them.
@@ -862,10 +951,10 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::si
                     ++rank;
             }
             own.push_back({rank, weak, std::move(candidate)});
-        }
-        const auto settled =
-            std::count_if(own.begin(), own.end(), [k](const Ranked& r) { return r.sense <= k; });
-        if (static_cast<std::size_t>(settled) >= limit) break;
+            return taken >= kDraftsPerSense || settled(k) >= limit;
+        };
+        SenseDrafts(word, source, *synset, ownFormOnly, take);
+        if (settled(k) >= limit) break;
     }
     std::stable_sort(own.begin(), own.end(), [](const Ranked& a, const Ranked& b) {
         return a.sense != b.sense ? a.sense < b.sense : a.weak < b.weak;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,17 +75,19 @@ class ClueFinder {
     struct Source;
     struct Draft;
 
-    std::vector<Draft> SenseDrafts(Word& word, const Source& source, const Synset& synset,
-                                   bool ownFormOnly);
+    void SenseDrafts(Word& word, const Source& source, const Synset& synset, bool ownFormOnly,
+                     const std::function<bool(Draft&)>& take);
     std::optional<std::string> InflectDefinition(std::string_view definition, PartOfSpeech pos,
                                                  Inflection inflection);
     std::optional<std::string> InflectPhrase(std::string_view phrase, PartOfSpeech pos,
                                              Inflection inflection);
     std::optional<std::string> InflectNounPhrase(std::string_view text);
     std::optional<std::string> InflectVerbPhrase(std::string_view text, Inflection inflection);
-    void AddDefinition(Word& word, std::vector<Draft>& drafts, const std::string& text,
-                       const std::string& base);
+    std::optional<Draft> DefinitionDraft(Word& word, const std::string& text,
+                                         const std::string& base);
     bool Leaks(Word& word, std::string_view text);
+    const std::optional<Synset>& SynsetOf(Word& word, PartOfSpeech pos, std::uint32_t offset);
+    const std::vector<std::string>& BasesOf(const std::string& folded);
     const std::vector<std::string>& AnswerParts(Word& word);
     const std::unordered_set<std::string>& RelatedForms(Word& word);
     bool ScientificName(std::string_view words);
@@ -99,6 +102,7 @@ class ClueFinder {
     std::unordered_map<std::uint64_t, bool> offensiveSenses_;
     std::unordered_map<std::uint64_t, bool> offensiveDomains_;
     std::unordered_map<std::string, bool> offensiveWords_;
+    std::unordered_map<std::string, std::vector<std::string>> bases_;  // of words of drafts
 };
 
 }  // namespace tg

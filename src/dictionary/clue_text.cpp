@@ -40,9 +40,12 @@ constexpr std::string_view kFunctionWords[] = {
 constexpr std::string_view kParticles[] = {"up",       "down",  "out",     "off",
                                            "away",     "back",  "around",  "along",
                                            "together", "apart", "forward", "aside"};
-// Pronouns: no content of a fill-in-the-blank, but a draft may end on one ("Make it").
-constexpr std::string_view kPronouns[] = {"he", "she", "it",  "they", "we", "you",
-                                          "i",  "me",  "him", "them", "us"};
+// Pronouns and words as vague: no content of a draft ("Something or someone"), but a draft may
+// end on one ("Make it").
+constexpr std::string_view kPronouns[] = {
+    "he",       "she",    "it",         "they",     "we",        "you",     "i",
+    "me",       "him",    "them",       "us",       "something", "someone", "somebody",
+    "anything", "anyone", "everything", "everyone", "thing",     "things"};
 // Numbers, which want the noun they count.
 constexpr std::string_view kNumbers[] = {"one",   "two",   "three", "four", "five",  "six",
                                          "seven", "eight", "nine",  "ten",  "dozen", "hundred"};

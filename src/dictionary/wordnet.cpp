@@ -180,6 +180,15 @@ void WordNet::Load() {
     keys_.shrink_to_fit();
     offsets_.shrink_to_fit();
     counts_.shrink_to_fit();
+    // Most words asked about are in no index: a hash of the keys answers at once.
+    for (const PartOfSpeech pos : kPartsOfSpeech) {
+        std::unordered_set<std::string_view>& held = held_[PosIndex(pos)];
+        held.reserve(index_[PosIndex(pos)].size());
+        for (const IndexEntry& entry : index_[PosIndex(pos)]) {
+            held.insert(KeyOf(entry));
+            heldAny_.insert(KeyOf(entry));
+        }
+    }
     available_ = true;
 }
 
@@ -279,7 +288,7 @@ std::vector<std::string> WordNet::IrregularForms(std::string_view folded, PartOf
 
 std::vector<Sense> WordNet::Senses(std::string_view folded, PartOfSpeech pos) {
     std::vector<Sense> senses;
-    if (!Available()) return senses;
+    if (!Holds(folded, pos)) return senses;
     const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
     auto at = std::lower_bound(
         entries.begin(), entries.end(), folded,
@@ -307,13 +316,12 @@ std::uint32_t WordNet::SenseCount(std::string_view folded, PartOfSpeech pos, std
     return 0;
 }
 
+bool WordNet::HoldsAny(std::string_view folded) {
+    return Available() && heldAny_.contains(folded);
+}
+
 bool WordNet::Holds(std::string_view folded, PartOfSpeech pos) {
-    if (!Available()) return false;
-    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
-    const auto at = std::lower_bound(
-        entries.begin(), entries.end(), folded,
-        [this](const IndexEntry& e, std::string_view key) { return KeyOf(e) < key; });
-    return at != entries.end() && KeyOf(*at) == folded;
+    return Available() && held_[PosIndex(pos)].contains(folded);
 }
 
 std::vector<std::string> WordNet::BaseForms(std::string_view folded, PartOfSpeech pos) {

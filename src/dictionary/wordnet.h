@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tg {
@@ -91,8 +92,9 @@ class WordNet {
     std::vector<Sense> Senses(std::string_view folded, PartOfSpeech pos);
     // How often a folded spelling was counted in one synset; 0 when never.
     std::uint32_t SenseCount(std::string_view folded, PartOfSpeech pos, std::uint32_t offset);
-    // Whether the index of a part of speech holds a folded spelling.
+    // Whether the index of a part of speech holds a folded spelling; of any part of speech.
     bool Holds(std::string_view folded, PartOfSpeech pos);
+    bool HoldsAny(std::string_view folded);
     // The base forms of a folded spelling in one part of speech that the index holds, other
     // than the spelling itself: the exception list's first, then the rules of detachment.
     std::vector<std::string> BaseForms(std::string_view folded, PartOfSpeech pos);
@@ -133,7 +135,9 @@ class WordNet {
     bool available_ = false;
     std::size_t lookUps_ = 0;
     std::string keys_;
-    std::array<std::vector<IndexEntry>, 4> index_;  // sorted by key, then file order
+    std::array<std::vector<IndexEntry>, 4> index_;              // sorted by key, then file order
+    std::array<std::unordered_set<std::string_view>, 4> held_;  // the keys, into keys_
+    std::unordered_set<std::string_view> heldAny_;
     std::vector<std::uint32_t> offsets_;
     std::vector<std::uint32_t> counts_;                           // beside offsets_
     std::array<std::vector<Exception>, 4> exceptions_;            // sorted by inflected form
