@@ -13,12 +13,12 @@ namespace {
 constexpr std::string_view kOffensiveDomains[] = {"obscenity", "vulgarism", "ethnic slur",
                                                   "disparagement"};
 // The words of a gloss that call its sense offensive; "offensive" itself only as the gloss
-// calls a term offensive ("offensive term for", "(offensive)"), not the offensive of a team.
-constexpr std::string_view kOffensiveGlossWords[] = {
-    "obscene",         "obscenely",       "vulgar",         "vulgarly",        "vulgarism",
-    "disparaging",     "disparagingly",   "derogatory",     "derogatorily",    "ethnic slur",
-    "offensive term",  "offensive terms", "offensive word", "offensive words", "offensive name",
-    "offensive slang", "offensive)"};
+// calls a term offensive ("offensive term for", "(offensive)"), not the offensive of a team;
+// "ethnic slur".
+constexpr std::string_view kOffensiveGlossWords[] = {"obscene",       "obscenely",  "vulgar",
+                                                     "vulgarly",      "vulgarism",  "disparaging",
+                                                     "disparagingly", "derogatory", "derogatorily"};
+constexpr std::string_view kOffensiveTerms[] = {"term", "terms", "word", "words", "name", "slang"};
 // Senses the database marks nowhere, by the first words of their synsets.
 constexpr std::string_view kBlockedSynsets[] = {"cunt, puss, pussy", "arse, arsehole", "minge",
                                                 "the shits"};
@@ -26,8 +26,8 @@ constexpr std::string_view kBlockedSynsets[] = {"cunt, puss, pussy", "arse, arse
 // The senses looked at for one word, in their order; more are seldom used and rarely give a
 // draft the first ones did not.
 constexpr std::size_t kMaxSources = 16;
-// The synsets read for the related forms of a word and of its base forms.
-constexpr std::size_t kMaxRelatedSynsets = 12;
+// The senses of a word and of its base forms read for the words derived from them.
+constexpr std::size_t kMaxRelatedSynsets = 24;
 // The base forms of draft words kept between words, at most.
 constexpr std::size_t kMaxKeptBases = 100000;
 // A shortened definition with this many content words or fewer says too little to stand
@@ -226,12 +226,19 @@ struct ClueFinder::Draft {
     std::string base;  // the base form it defines without agreeing; empty for the own form
 };
 
+// A word derived from the answer or a base form: the synset it is in, and which of its words.
+struct ClueFinder::Derivation {
+    PartOfSpeech pos;
+    std::uint32_t offset;
+    std::uint8_t targetWord;  // counted from 1; 0 for every word of the synset
+};
+
 // The word being drafted for, with what its checks need.
 struct ClueFinder::Word {
     std::string answer;
     std::vector<std::string> bases;
     std::vector<Source> sources;
-    std::optional<std::unordered_set<std::string>> related;
+    std::optional<std::vector<Derivation>> derivations;
     std::optional<std::vector<std::string>> parts;  // words of four letters or more inside it
     std::unordered_map<std::uint64_t, std::optional<Synset>> synsets;  // read for this word
 };
@@ -260,26 +267,28 @@ ClueFinder::ClueFinder(WordNet& wordnet)
 ClueFinder::~ClueFinder() = default;
 
 bool GlossIsOffensive(std::string_view gloss) {
-    // What the gloss says, without the examples it quotes.
-    std::string text;
+    // The words of what the gloss says, without the examples it quotes, in small letters, each
+    // with the word before it.
+    std::string before, word;
     bool quoted = false;
+    auto marks = [&] {
+        return In(kOffensiveGlossWords, word) || (before == "ethnic" && word == "slur") ||
+               (before == "offensive" && In(kOffensiveTerms, word));
+    };
     for (const char c : gloss) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted) {
-            text += Lower(c);
+        if (!quoted && IsWordChar(c)) {
+            word += Lower(c);
+            continue;
         }
-    }
-    for (const std::string_view word : kOffensiveGlossWords) {
-        for (std::size_t at = text.find(word); at != std::string::npos;
-             at = text.find(word, at + 1)) {
-            const std::size_t end = at + word.size();
-            if ((at == 0 || !IsWordChar(text[at - 1])) &&
-                (end >= text.size() || !IsWordChar(text[end])))
-                return true;
+        if (!word.empty()) {
+            if (marks()) return true;
+            before = std::move(word);
+            word.clear();
         }
+        if (c == '"') quoted = !quoted;
+        if (!quoted && c == ')' && before == "offensive") return true;
     }
-    return false;
+    return !word.empty() && marks();
 }
 
 bool IsBlockedSynset(const Synset& synset) {
@@ -363,39 +372,43 @@ bool ClueFinder::ScientificName(std::string_view words) {
     return wordnet_.Holds("GENUS" + FoldSpelling(words.substr(0, blank)), PartOfSpeech::kNoun);
 }
 
-const std::unordered_set<std::string>& ClueFinder::RelatedForms(Word& word) {
-    if (word.related) return *word.related;
-    word.related.emplace();
+const std::vector<ClueFinder::Derivation>& ClueFinder::Derivations(Word& word) {
+    if (word.derivations) return *word.derivations;
+    word.derivations.emplace();
     std::size_t reads = 0;
-    // The senses of the word and of its base forms, each with the spelling it is found under.
-    std::vector<std::pair<Source, std::string>> senses;
-    for (const Source& s : word.sources) senses.push_back({s, s.lemma});
-    for (const auto& [source, lemma] : senses) {
-        if (reads >= kMaxRelatedSynsets) break;
-        ++reads;
+    for (const Source& source : word.sources) {
+        if (reads++ >= kMaxRelatedSynsets) break;
         const auto& synset = SynsetOf(word, source.pos, source.sense.offset);
         if (!synset) continue;
         std::uint8_t position = 0;
         for (std::size_t i = 0; i < synset->words.size() && i < 255; ++i)
-            if (FoldSpelling(synset->words[i]) == lemma)
+            if (FoldSpelling(synset->words[i]) == source.lemma)
                 position = static_cast<std::uint8_t>(i + 1);
         for (const SynsetPointer& pointer : synset->pointers) {
-            if (std::find(std::begin(kDerivationPointers), std::end(kDerivationPointers),
-                          pointer.symbol) == std::end(kDerivationPointers))
-                continue;
+            if (!In(kDerivationPointers, pointer.symbol)) continue;
             if (pointer.sourceWord != 0 && pointer.sourceWord != position) continue;
-            if (reads >= kMaxRelatedSynsets) break;
-            ++reads;
-            const auto& target = SynsetOf(word, pointer.pos, pointer.offset);
-            if (!target) continue;
-            for (std::size_t i = 0; i < target->words.size(); ++i) {
-                if (pointer.targetWord != 0 && pointer.targetWord != i + 1) continue;
-                for (std::string& run : Runs(target->words[i]))
-                    if (run != word.answer) word.related->insert(std::move(run));
-            }
+            word.derivations->push_back({pointer.pos, pointer.offset, pointer.targetWord});
         }
     }
-    return *word.related;
+    return *word.derivations;
+}
+
+bool ClueFinder::Derived(Word& word, const std::string& run) {
+    const std::vector<Derivation>& derivations = Derivations(word);
+    if (derivations.empty() || run == word.answer) return false;
+    // The run is derived when it is the pointed word of a synset it has a sense in; that
+    // synset is read only then.
+    for (const auto& [pos, offset] : SensesOf(run)) {
+        for (const Derivation& d : derivations) {
+            if (d.pos != pos || d.offset != offset) continue;
+            if (d.targetWord == 0) return true;
+            const auto& target = SynsetOf(word, pos, offset);
+            if (target && d.targetWord <= target->words.size() &&
+                FoldSpelling(target->words[d.targetWord - 1]) == run)
+                return true;
+        }
+    }
+    return false;
 }
 
 const std::vector<std::string>& ClueFinder::AnswerParts(Word& word) {
@@ -406,27 +419,39 @@ const std::vector<std::string>& ClueFinder::AnswerParts(Word& word) {
     const std::string& answer = word.answer;
     for (std::size_t size = 4; size < answer.size(); ++size)
         for (std::size_t at = 0; at + size <= answer.size(); ++at)
-            if (std::string part = answer.substr(at, size); !In(kAffixWords, part))
-                word.parts->push_back(std::move(part));
+            word.parts->push_back(answer.substr(at, size));
     return *word.parts;
+}
+
+const std::vector<std::pair<PartOfSpeech, std::uint32_t>>& ClueFinder::SensesOf(
+    const std::string& folded) {
+    if (senses_.size() > kMaxKeptBases) senses_.clear();
+    auto [at, added] = senses_.try_emplace(folded);
+    if (added)
+        for (const PartOfSpeech pos : kPartsOfSpeech)
+            for (const Sense& sense : wordnet_.Senses(folded, pos))
+                at->second.push_back({pos, sense.offset});
+    return at->second;
 }
 
 bool ClueFinder::Leaks(Word& word, std::string_view text) {
     if (GivesAnswerAway(text, word.answer, word.bases)) return true;
     // A word of four or more letters inside the answer (BACK in BACKPACK), or one of its base
     // forms (FALLS, as FALL in WATERFALL); a form derived from the answer or its base form.
+    // No article, preposition or such is derived from a word.
     auto part = [&](const std::string& run) {
         return (run.size() >= 4 && word.answer.find(run) != std::string::npos) ||
-               RelatedForms(word).contains(run) || SpellingVariant(run, word.answer) ||
-               SameStem(run, word.answer);
+               SpellingVariant(run, word.answer) || SameStem(run, word.answer) ||
+               (run.size() >= 3 && !IsFunctionWord(LowerText(run)) && Derived(word, run));
     };
-    const std::vector<std::string>& parts = AnswerParts(word);
     for (const std::string& run : Runs(text)) {
         if (part(run)) return true;
         // A word holding a word of the answer: PACKSACK for BACKPACK.
-        for (const std::string& p : parts)
-            if (p.size() < run.size() && run.find(p) != std::string::npos && wordnet_.HoldsAny(p))
-                return true;
+        if (run.size() > 4)
+            for (const std::string& p : AnswerParts(word))
+                if (p.size() < run.size() && run.find(p) != std::string::npos &&
+                    !In(kAffixWords, p) && wordnet_.HoldsAny(p))
+                    return true;
         // A form of the answer or of its base form (USING for USE).
         for (const std::string& base : BasesOf(run))
             if (part(base) || base == word.answer ||
@@ -699,12 +724,11 @@ std::optional<ClueFinder::Draft> ClueFinder::DefinitionDraft(Word& word, const s
         return Draft{definition, kDefinitionTier, base};
     }
     // The longest cut that keeps the answer out.
-    for (const std::string& shortened : ShortenedDefinitions(definition, *classes_)) {
-        if (Leaks(word, shortened)) continue;
-        const int tier = ContentWords(shortened) <= kVagueContentWords ? kWeakTier : kShortenedTier;
-        return Draft{shortened, tier, base};
-    }
-    return std::nullopt;
+    const auto shortened = ShortenDefinition(
+        definition, *classes_, [&](std::string_view cut) { return !Leaks(word, cut); });
+    if (!shortened) return std::nullopt;
+    const int tier = ContentWords(*shortened) <= kVagueContentWords ? kWeakTier : kShortenedTier;
+    return Draft{*shortened, tier, base};
 }
 
 void ClueFinder::SenseDrafts(Word& word, const Source& source, const Synset& synset,

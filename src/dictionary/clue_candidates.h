@@ -74,6 +74,7 @@ class ClueFinder {
     struct Word;
     struct Source;
     struct Draft;
+    struct Derivation;
 
     void SenseDrafts(Word& word, const Source& source, const Synset& synset, bool ownFormOnly,
                      const std::function<bool(Draft&)>& take);
@@ -88,8 +89,10 @@ class ClueFinder {
     bool Leaks(Word& word, std::string_view text);
     const std::optional<Synset>& SynsetOf(Word& word, PartOfSpeech pos, std::uint32_t offset);
     const std::vector<std::string>& BasesOf(const std::string& folded);
+    const std::vector<std::pair<PartOfSpeech, std::uint32_t>>& SensesOf(const std::string& folded);
     const std::vector<std::string>& AnswerParts(Word& word);
-    const std::unordered_set<std::string>& RelatedForms(Word& word);
+    const std::vector<Derivation>& Derivations(Word& word);
+    bool Derived(Word& word, const std::string& run);
     bool ScientificName(std::string_view words);
     bool OffensiveSense(PartOfSpeech pos, std::uint32_t offset, const Synset& synset);
     bool OffensiveSense(PartOfSpeech pos, std::uint32_t offset);
@@ -103,6 +106,8 @@ class ClueFinder {
     std::unordered_map<std::uint64_t, bool> offensiveDomains_;
     std::unordered_map<std::string, bool> offensiveWords_;
     std::unordered_map<std::string, std::vector<std::string>> bases_;  // of words of drafts
+    std::unordered_map<std::string, std::vector<std::pair<PartOfSpeech, std::uint32_t>>>
+        senses_;  // of words of drafts
 };
 
 }  // namespace tg

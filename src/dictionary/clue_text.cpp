@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <unordered_set>
 
 #include "platform/windows1252.h"
 
@@ -219,7 +221,9 @@ bool LooksLikeParticiple(std::string_view word) {
 }
 
 bool IsFunctionWord(std::string_view word) {
-    return In(kFunctionWords, word);
+    static const std::unordered_set<std::string_view> words(std::begin(kFunctionWords),
+                                                            std::end(kFunctionWords));
+    return words.contains(word);
 }
 
 std::string Capitalized(std::string_view text) {
@@ -305,8 +309,9 @@ bool EndsWhole(std::string_view text, bool shortened, WordClasses& classes) {
     return true;
 }
 
-std::vector<std::string> ShortenedDefinitions(std::string_view text, WordClasses& classes) {
-    if (text.size() <= kClueCharacters) return {std::string(text)};
+std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses& classes,
+                                             const std::function<bool(std::string_view)>& accept) {
+    if (text.size() <= kClueCharacters) return std::string(text);
     const std::vector<TextWord> words = WordsOf(text);
     // Where the text may be cut, and whether what remains must end on a noun: a cut before
     // "and" or "or" keeps the items of a list whole ("points and lines").
@@ -339,7 +344,9 @@ std::vector<std::string> ShortenedDefinitions(std::string_view text, WordClasses
             if (alone) cuts.push_back({words[i].start, true});
         }
     }
-    std::vector<std::string> shortened;
+    // The longest first: most cuts are never looked at.
+    std::stable_sort(cuts.begin(), cuts.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [at, noun] : cuts) {
         std::string_view cut = text.substr(0, at);
         while (!cut.empty() &&
@@ -353,19 +360,9 @@ std::vector<std::string> ShortenedDefinitions(std::string_view text, WordClasses
         if (comma != std::string_view::npos && WordsOf(cut.substr(comma)).size() < 2) continue;
         const bool punctuation = std::string_view(",;:(").find(text[at]) != std::string_view::npos;
         if (!RelativeClauseWhole(cut, punctuation) || ContentWords(cut) < 2) continue;
-        if (std::find(shortened.begin(), shortened.end(), cut) == shortened.end())
-            shortened.emplace_back(cut);
+        if (!accept || accept(cut)) return std::string(cut);
     }
-    std::stable_sort(
-        shortened.begin(), shortened.end(),
-        [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    return shortened;
-}
-
-std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses& classes) {
-    std::vector<std::string> all = ShortenedDefinitions(text, classes);
-    if (all.empty()) return std::nullopt;
-    return std::move(all.front());
+    return std::nullopt;
 }
 
 std::optional<std::string> BlankDraft(std::string_view example, std::string_view answer) {

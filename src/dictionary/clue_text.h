@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,10 +62,12 @@ bool EndsWhole(std::string_view text, bool shortened, WordClasses& classes);
 // "which", "who", "in which", ...), a participle phrase ("having", "made"), a qualifying adverb
 // ("usually") or a phrase of a preposition other than "of" and "to"; never inside a
 // parenthesis, and never where EndsWhole says no. The longest such cut of at least 12
-// characters; nothing when there is none. A text of 50 characters or fewer is returned as it is.
-std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses& classes);
-// Every such cut, the longest first: when one holds a part of the answer, a shorter may not.
-std::vector<std::string> ShortenedDefinitions(std::string_view text, WordClasses& classes);
+// characters that `accept` takes (when given: a cut that holds a part of the answer may be
+// passed over for a shorter one); nothing when there is none. A text of 50 characters or fewer
+// is returned as it is.
+std::optional<std::string> ShortenDefinition(
+    std::string_view text, WordClasses& classes,
+    const std::function<bool(std::string_view)>& accept = nullptr);
 
 // A fill-in-the-blank draft from an example that holds the answer (folded) once as a word or a
 // run of up to three words ("ice cream"): the example with that run as "___", a capital first

@@ -438,12 +438,19 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
     }
     const auto pointerCount = Number(fields.Next(), 10, 3);
     if (!pointerCount) return std::nullopt;
+    synset.pointers.reserve(std::min<std::uint32_t>(*pointerCount, 16));
     for (std::uint32_t i = 0; i < *pointerCount; ++i) {
         const auto symbol = fields.Next();
-        const auto target = Number(fields.Next(), 10, 10);
+        const auto offsetField = fields.Next();
         const auto targetPos = fields.Next();
         const auto sourceTarget = fields.Next();
-        if (!symbol || !target || !targetPos || !sourceTarget) return std::nullopt;
+        if (!symbol || !offsetField || !targetPos || !sourceTarget) return std::nullopt;
+        // The long lists of narrower senses and parts are never followed: only counted.
+        if (*symbol == "~" || *symbol == "~i" || symbol->starts_with('%') ||
+            symbol->starts_with('#'))
+            continue;
+        const auto target = Number(offsetField, 10, 10);
+        if (!target) return std::nullopt;
         const auto p = PosOfCode(*targetPos);
         if (!p) return std::nullopt;
         // A field that is no four hex digits names no words: the pointer holds for the synset.
