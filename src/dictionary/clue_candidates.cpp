@@ -70,6 +70,10 @@ constexpr std::string_view kTooBroad[] = {"ENTITY",
                                           "PSYCHOLOGICALFEATURE",
                                           "COMMUNICATION"};
 
+// Prepositions whose phrase may follow an adjective after its noun ("common in", "native to").
+constexpr std::string_view kAdjectivePrepositions[] = {"in",   "to",  "of",   "at", "on",
+                                                       "from", "for", "with", "by", "as"};
+
 // The particles of phrasal verbs ("cut off").
 constexpr std::string_view kVerbParticles[] = {"up",   "down", "out", "off",    "away", "back",
                                                "over", "in",   "on",  "around", "along"};
@@ -129,8 +133,9 @@ std::vector<std::string> Runs(std::string_view text) {
     return runs;
 }
 
-// Whether two folded words are spellings of one word (BRASIER, BRAZIER): five letters or more,
-// the same first letter and at most two letters changed, added or left out.
+// Whether two folded words are spellings of one word (BRASIER, BRAZIER; CAESAREAN, CESARIAN):
+// five letters or more, the same first letter and one letter changed, added or left out, two in
+// words of eight letters or more.
 bool SpellingVariant(std::string_view a, std::string_view b) {
     if (a.size() < 5 || b.size() < 5 || a[0] != b[0]) return false;
     if (a.size() > b.size() + 2 || b.size() > a.size() + 2) return false;
@@ -145,7 +150,8 @@ bool SpellingVariant(std::string_view a, std::string_view b) {
             diagonal = above;
         }
     }
-    return row[b.size()] <= 2;
+    // Two changes only in long words: BROOMS and BESOMS are two words.
+    return row[b.size()] <= (std::min(a.size(), b.size()) >= 8 ? 2u : 1u);
 }
 
 // Whether a folded word shares the answer's stem: a clipping of it (REF for REFEREE), a word
@@ -494,7 +500,8 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
         const std::string following = i + 1 < words.size() ? WordText(text, words[i + 1]) : "";
         const bool participle =
             ((word.ends_with("ing") && classes_->IsForm(word, PartOfSpeech::kVerb)) ||
-             (word.ends_with("ed") && (following.empty() || IsFunctionWord(following)))) &&
+             (LooksLikeParticiple(word) && !word.ends_with("ing") &&
+              (following.empty() || IsFunctionWord(following)))) &&
             !classes_->IsForm(word, PartOfSpeech::kNoun);
         // An adverb after the head begins what qualifies it ("mammal usually having").
         const bool adverb =
@@ -506,6 +513,14 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
             break;
         }
     }
+    // An adjective after its noun, with its phrase ("viper common in Eurasia"): the noun is the
+    // head.
+    const std::string afterHead = head + 1 < words.size() ? WordText(text, words[head + 1]) : "";
+    if (head > first && In(kAdjectivePrepositions, afterHead) &&
+        classes_->IsForm(WordText(text, words[head]), PartOfSpeech::kAdjective) &&
+        classes_->IsForm(WordText(text, words[head - 1]), PartOfSpeech::kNoun) &&
+        !classes_->IsForm(WordText(text, words[head - 1]), PartOfSpeech::kAdjective))
+        --head;
     if (head < first || head > first + 4) return std::nullopt;
     // "One part in sixty": a number before the head counts it.
     for (std::size_t i = first; i < head; ++i)
@@ -963,15 +978,15 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::si
                 labelled.push_back(std::move(candidate));
                 return taken >= kDraftsPerSense;
             }
-            // A weak draft of a sense goes after the other drafts of the senses used as often
-            // (most often: the senses never counted); a broader verb after all of them.
+            // A weak draft of a sense goes after the other drafts of the senses used at least half
+            // as often (most often: the senses never counted); a broader verb after all of them.
             const bool weak = draft.tier >= kWeakTier;
             std::size_t rank = k;
             if (draft.tier == kBroaderVerbTier) {
                 rank = word.sources.size();
             } else if (weak) {
                 while (rank + 1 < word.sources.size() &&
-                       word.sources[rank + 1].sense.count == source.sense.count)
+                       2 * word.sources[rank + 1].sense.count >= source.sense.count)
                     ++rank;
             }
             own.push_back({rank, weak, std::move(candidate)});

@@ -293,7 +293,7 @@ bool EndsWhole(std::string_view text, bool shortened, WordClasses& classes) {
     const bool stranded = relative && In(kCuttablePrepositions, last);
     if (IsFunctionWord(last) && !stranded && (shortened || !In(kParticles, last))) return false;
     if (!shortened) return true;
-    if (In(kNumbers, last)) return false;
+    if (In(kNumbers, last) || In(kQualifyingAdverbs, last)) return false;
     const bool noun = classes.IsForm(last, PartOfSpeech::kNoun);
     const bool verb = classes.IsForm(last, PartOfSpeech::kVerb);
     const bool adjective = classes.IsForm(last, PartOfSpeech::kAdjective);
