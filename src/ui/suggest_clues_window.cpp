@@ -83,14 +83,16 @@ class SuggestionDelegate : public QStyledItemDelegate {
         painter->save();
         if (r.MoreDrafts()) {
             // The arrow of a drop-down, and the number of drafts before it.
-            const int arrowSize = std::max(8, metrics.height() / 2);
-            QStyleOption arrow;
-            arrow.initFrom(table_);
-            arrow.rect = QRect(right - arrowSize, area.center().y() - arrowSize / 2 + 1, arrowSize,
-                               arrowSize);
-            arrow.palette.setColor(QPalette::ButtonText, ink);
-            arrow.palette.setColor(QPalette::WindowText, ink);
-            style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, widget);
+            const int arrowSize = std::max(8, metrics.height() * 3 / 5) / 2 * 2;
+            right -= 2;
+            const int top = area.center().y() - arrowSize / 4;
+            const QPointF arrow[] = {{double(right - arrowSize), double(top)},
+                                     {double(right), double(top)},
+                                     {right - arrowSize / 2.0, top + arrowSize / 2.0}};
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(ink);
+            painter->drawPolygon(arrow, 3);
             right -= arrowSize + 4;
             const QString count = TextToQt(DraftCountText(r.candidates.size()));
             const int countWidth = metrics.horizontalAdvance(count);
