@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -289,29 +290,53 @@ TEST_F(SuggestWindowKeysTest, TakeAllAndShowKeepTheRowsChosen) {
 
 TEST_F(SuggestWindowKeysTest, UpAndDownMoveBetweenRowsUnlessTheListIsOpen) {
     const std::string orbitFirst = finder.FirstOwnCandidate("ORBIT");
+    QTableView* table = suggest->table();
+    auto boxAt = [&](int row) {
+        return qobject_cast<QComboBox*>(table->indexWidget(model->index(row, 2)));
+    };
     QComboBox* box = OpenBox(3);
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Up);
     QApplication::processEvents();
-    EXPECT_EQ(suggest->table()->currentIndex(), model->index(2, 2));
-    box = qobject_cast<QComboBox*>(suggest->table()->indexWidget(model->index(2, 2)));
+    EXPECT_EQ(table->currentIndex(), model->index(2, 2));
+    box = boxAt(2);
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Down);
     QApplication::processEvents();
-    EXPECT_EQ(suggest->table()->currentIndex(), model->index(3, 2));
+    EXPECT_EQ(table->currentIndex(), model->index(3, 2));
+    // At the last row the box stays open on its draft; the wheel over it scrolls the table.
+    box = boxAt(3);
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(table->currentIndex(), model->index(3, 2));
+    EXPECT_EQ(boxAt(3), box);
+    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+    QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    EXPECT_EQ(box->currentText().toStdString(), orbitFirst);
     // Passing through changed no row's draft.
-    EXPECT_EQ(Suggestion(3), orbitFirst);
     EXPECT_EQ(Suggestion(2), finder.FirstOwnCandidate("GUY"));
     EXPECT_FALSE(suggest->suggestions().HasUnappliedChoices());
-    // With its list open, Down moves within the list.
-    box = qobject_cast<QComboBox*>(suggest->table()->indexWidget(model->index(3, 2)));
+    // Page Up goes to the first row of the page.
+    QTest::keyClick(box, Qt::Key_PageUp);
+    QApplication::processEvents();
+    EXPECT_EQ(table->currentIndex(), model->index(0, 2));
+    box = boxAt(0);
     ASSERT_NE(box, nullptr);
+    // With its list open, Down moves within the list.
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(box->view()->isVisible());
     QTest::keyClick(box->view(), Qt::Key_Down);
     QTest::keyClick(box->view(), Qt::Key_Return);
-    EXPECT_EQ(suggest->table()->currentIndex(), model->index(3, 2));
-    EXPECT_EQ(box->currentText().toStdString(), finder.Candidates("ORBIT").at(1).text);
+    EXPECT_EQ(table->currentIndex(), model->index(0, 2));
+    EXPECT_EQ(box->currentText().toStdString(), finder.Candidates("CAT").at(1).text);
+    // The draft chosen goes into the row left.
+    QTest::keyClick(box, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(table->currentIndex(), model->index(1, 2));
+    EXPECT_EQ(Suggestion(0), finder.Candidates("CAT").at(1).text);
 }
 
 TEST_F(SuggestWindowKeysTest, TabLeavesTheTable) {

@@ -31,8 +31,8 @@ std::string HeldLabel(const SuggestionRow& r) {
 
 // The drop-down of a row's suggestion: its candidates, those of a base form with their label;
 // choosing one puts its text alone in the box. Shown, a row with more drafts than its box holds
-// has a drop-down arrow and the number of its drafts. In an open box, Up and Down go to the
-// row above or below (unless its list is open) and Tab leaves the table.
+// has a drop-down arrow and the number of its drafts. In an open box whose list is closed, Up,
+// Down and the page keys go to another row, Tab leaves the table, and the wheel scrolls it.
 class SuggestionDelegate : public QStyledItemDelegate {
   public:
     SuggestionDelegate(SuggestClues& suggestions, QTableView* table)
@@ -128,31 +128,43 @@ class SuggestionDelegate : public QStyledItemDelegate {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* box = qobject_cast<QComboBox*>(object);
-        if (box && event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-            const bool listOpen = box->view()->isVisible();
-            int step = 0;
-            if (plain && !listOpen && key->key() == Qt::Key_Up) step = -1;
-            if (plain && !listOpen && key->key() == Qt::Key_Down) step = 1;
-            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            if (step != 0 || tab) {
-                const QModelIndex at = table_->currentIndex();
-                emit commitData(box);
-                emit closeEditor(box, QAbstractItemDelegate::NoHint);
-                if (step != 0) {
-                    const int row = at.row() + step;
-                    if (row >= 0 && row < table_->model()->rowCount())
-                        table_->setCurrentIndex(table_->model()->index(row, at.column()));
-                } else {
-                    // The table passes Tab on: the focus goes to the widget after it.
-                    QKeyEvent leave(QEvent::KeyPress, key->key(), key->modifiers());
-                    QCoreApplication::sendEvent(table_, &leave);
-                }
-                return true;
-            }
+        // With its list open, the keys and the wheel go through the list.
+        if (!box || box->view()->isVisible())
+            return QStyledItemDelegate::eventFilter(object, event);
+        if (event->type() == QEvent::Wheel) {
+            // The wheel scrolls the table; it never turns the box to another draft unseen.
+            QCoreApplication::sendEvent(table_->viewport(), event);
+            return true;
         }
-        return QStyledItemDelegate::eventFilter(object, event);
+        if (event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        const int row = table_->currentIndex().row();
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown: {
+                if (!plain) return QStyledItemDelegate::eventFilter(object, event);
+                // At the first or last row the box stays open, on its own draft.
+                const bool up = key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp;
+                if (up ? row <= 0 : row + 1 >= table_->model()->rowCount()) return true;
+                break;
+            }
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                break;
+            default:
+                return QStyledItemDelegate::eventFilter(object, event);
+        }
+        emit commitData(box);
+        emit closeEditor(box, QAbstractItemDelegate::NoHint);
+        // The table moves to another row (whose box opens), or passes Tab on to the widget
+        // after it.
+        QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(table_, &moved);
+        return true;
     }
 
   private:
