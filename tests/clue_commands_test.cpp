@@ -66,16 +66,16 @@ class ClueCommandsTest : public FormTest {
 TEST_F(ClueCommandsTest, RowsOfEachScopeAreFilledOnlyWhenAskedFor) {
     AddWord("CAT");
     AddWord("ORBIT", "Path of a planet");
-    AddWord("CATS");
+    AddWord("TERMS");
     AddWord("DOG");
     Place("ORBIT", 1, true);
     SuggestClues s(form, finder);
-    EXPECT_EQ(Words(s), (std::vector<std::string>{"CAT", "CATS", "DOG"}));
+    EXPECT_EQ(Words(s), (std::vector<std::string>{"CAT", "DOG", "TERMS"}));
     EXPECT_EQ(wordnet.LookUps(), 0u);
     EXPECT_FALSE(wordnet.Loaded());
     s.SetScope(SuggestScope::kAll);
-    EXPECT_EQ(Words(s), (std::vector<std::string>{"CAT", "CATS", "DOG", "ORBIT"}));
-    EXPECT_EQ(s.CurrentClue(3), "Path of a planet");
+    EXPECT_EQ(Words(s), (std::vector<std::string>{"CAT", "DOG", "ORBIT", "TERMS"}));
+    EXPECT_EQ(s.CurrentClue(2), "Path of a planet");
     s.SetScope(SuggestScope::kInGrid);
     EXPECT_EQ(Words(s), (std::vector<std::string>{"ORBIT"}));
     EXPECT_EQ(wordnet.LookUps(), 0u);
@@ -87,18 +87,19 @@ TEST_F(ClueCommandsTest, RowsOfEachScopeAreFilledOnlyWhenAskedFor) {
     EXPECT_FALSE(s.Filled(1));
     EXPECT_EQ(cat.clue, kCatClue);
     EXPECT_TRUE(cat.take);
-    EXPECT_EQ(cat.candidates.size(), 6u);
+    EXPECT_EQ(cat.candidates.size(), 5u);
     s.Row(0);
     EXPECT_EQ(wordnet.LookUps(), 1u);
-    // Candidates of a base form only: offered, labelled, never filled in.
-    const SuggestionRow& cats = s.Row(1);
-    EXPECT_EQ(cats.clue, "");
-    EXPECT_FALSE(cats.take);
-    ASSERT_FALSE(cats.candidates.empty());
-    EXPECT_EQ(cats.candidates.front(), (ClueCandidate{kCatClue, "CAT"}));
-    const SuggestionRow& dog = s.Row(2);
+    const SuggestionRow& dog = s.Row(1);
     EXPECT_TRUE(dog.candidates.empty());
     EXPECT_FALSE(dog.take);
+    // Drafts that define a base form only: offered, labelled, never filled in.
+    const SuggestionRow& terms = s.Row(2);
+    EXPECT_EQ(terms.clue, "");
+    EXPECT_FALSE(terms.take);
+    ASSERT_FALSE(terms.candidates.empty());
+    EXPECT_EQ(terms.candidates.front(),
+              (ClueCandidate{"A word or phrase used in a particular field", "TERM"}));
 }
 
 TEST_F(ClueCommandsTest, ApplyGivesTheListAndTheGridTheTickedCluesAsOneUndoStep) {
@@ -139,12 +140,12 @@ TEST_F(ClueCommandsTest, ApplyGivesTheListAndTheGridTheTickedCluesAsOneUndoStep)
 }
 
 TEST_F(ClueCommandsTest, RowsNeverShownApplyTheirFirstSuggestion) {
-    for (const char* word : {"CAT", "CATS", "GUY", "ORBIT"}) AddWord(word);
+    for (const char* word : {"CAT", "TERMS", "GUY", "ORBIT"}) AddWord(word);
     SuggestClues s(form, finder);
-    s.Row(2).take = false;  // GUY, shown and unticked
+    s.Row(1).take = false;  // GUY, shown and unticked
     EXPECT_EQ(s.Apply(), 2u);
     EXPECT_EQ(ClueOf("CAT"), kCatClue);
-    EXPECT_EQ(ClueOf("CATS"), "");
+    EXPECT_EQ(ClueOf("TERMS"), "");
     EXPECT_EQ(ClueOf("GUY"), "");
     EXPECT_EQ(ClueOf("ORBIT"), "The path described by one celestial body");
 }
@@ -168,7 +169,7 @@ TEST_F(ClueCommandsTest, ApplyThatChangesNoGridClueIsNoUndoStep) {
 }
 
 TEST_F(ClueCommandsTest, TakeAllFirstSuggestionsTicksEveryRowWithOne) {
-    for (const char* word : {"CAT", "CATS", "DOG", "GUY", "ORBIT", "ICECREAM"}) AddWord(word);
+    for (const char* word : {"CAT", "TERMS", "DOG", "GUY", "ORBIT", "ICECREAM"}) AddWord(word);
     SuggestClues s(form, finder);
     FakeProgress progress;
     EXPECT_TRUE(s.TakeAllFirst(progress));
@@ -178,11 +179,12 @@ TEST_F(ClueCommandsTest, TakeAllFirstSuggestionsTicksEveryRowWithOne) {
     EXPECT_FALSE(s.Filled(0));
     std::vector<bool> taken;
     for (int i = 0; i < s.RowCount(); ++i) taken.push_back(s.Row(i).take);
-    EXPECT_EQ(taken, (std::vector<bool>{true, false, false, true, true, true}));
-    EXPECT_EQ(s.Row(5).clue, "The path described by one celestial body");
+    EXPECT_EQ(taken, (std::vector<bool>{true, false, true, true, true, false}));
+    EXPECT_EQ(s.Row(4).clue, "The path described by one celestial body");
     EXPECT_EQ(s.Apply(), 4u);
-    EXPECT_EQ(ClueOf("ICECREAM"), "Frozen dessert containing cream and sugar");
-    EXPECT_EQ(ClueOf("CATS"), "");
+    // The definition's cream is part of the answer.
+    EXPECT_EQ(ClueOf("ICECREAM"), "Frozen dessert");
+    EXPECT_EQ(ClueOf("TERMS"), "");
 
     FakeProgress cancelled;
     cancelled.cancel = true;
@@ -228,18 +230,18 @@ TEST_F(ClueCommandsTest, SaveWordListWritesAppliedClues) {
 TEST_F(ClueCommandsTest, GiveFirstCluesFillsEmptyCluesOrAll) {
     AddWord("CAT");
     AddWord("GUY", "Own clue");
-    AddWord("CATS");
+    AddWord("TERMS");
     EXPECT_EQ(GiveFirstClues(form, finder, false), 1u);
     EXPECT_EQ(ClueOf("CAT"), kCatClue);
     EXPECT_EQ(ClueOf("GUY"), "Own clue");
-    EXPECT_EQ(ClueOf("CATS"), "");
+    EXPECT_EQ(ClueOf("TERMS"), "");
     EXPECT_TRUE(form.WordListChanged);
     EXPECT_EQ(GiveFirstClues(form, finder, true), 2u);
     EXPECT_EQ(ClueOf("GUY"), "An informal term for a youth or man");
 }
 
 TEST_F(ClueCommandsTest, TheClueBoxMenuOffersTheClickedWordsDraftsAndMarksTheOneItHolds) {
-    AddWord("CATS");
+    AddWord("TERMS");
     AddWord("DOG");
     AddWord("ORBIT");
     // No word clicked yet: the menu says what to do, and the dictionary is not read.
@@ -249,14 +251,14 @@ TEST_F(ClueCommandsTest, TheClueBoxMenuOffersTheClickedWordsDraftsAndMarksTheOne
     EXPECT_FALSE(none[0].enabled);
     EXPECT_FALSE(wordnet.Loaded());
 
-    form.List1Index = 1;  // DOG: not in the dictionary
+    form.List1Index = 0;  // DOG: not in the dictionary
     form.ClickList1();
     const std::vector<ClueBoxEntry> dog = ClueBoxMenuEntries(form, finder);
     ASSERT_EQ(dog.size(), 1u);
     EXPECT_EQ(dog[0].caption, "No suggestion found");
     EXPECT_FALSE(dog[0].enabled);
 
-    form.List1Index = 2;
+    form.List1Index = 1;
     form.ClickList1();
     const std::vector<ClueCandidate> drafts = finder.Candidates("ORBIT");
     ASSERT_GE(drafts.size(), 4u);
@@ -268,30 +270,30 @@ TEST_F(ClueCommandsTest, TheClueBoxMenuOffersTheClickedWordsDraftsAndMarksTheOne
     std::vector<bool> expected(drafts.size(), false);
     EXPECT_EQ(marks(), expected);  // the box is empty
     const std::vector<ClueBoxEntry> orbit = ClueBoxMenuEntries(form, finder);
-    EXPECT_EQ(orbit[3].caption, "Sphere");
-    EXPECT_TRUE(orbit[3].enabled);
-    TakeClueBoxSuggestion(form, orbit[3].clue);
+    EXPECT_EQ(orbit[2].caption, "Sphere");
+    EXPECT_TRUE(orbit[2].enabled);
+    TakeClueBoxSuggestion(form, orbit[2].clue);
     EXPECT_EQ(form.ClueText, "Sphere");
-    expected[3] = true;
+    expected[2] = true;
     EXPECT_EQ(marks(), expected);
     form.ClueText = "Sphere  ";  // blanks typed after it
     EXPECT_EQ(marks(), expected);
     form.ClueText = "Spheres";  // edited: no draft is held
-    expected[3] = false;
+    expected[2] = false;
     EXPECT_EQ(marks(), expected);
     form.ClueText = "Sphere";
     form.DblClickList1();
     EXPECT_EQ(GridClue(0), "Sphere");
 
     // A draft of a base form: its text alone goes into the box, its label shows beside it.
-    form.List1Index = 0;
+    form.List1Index = 2;
     form.ClickList1();
-    const std::vector<ClueBoxEntry> cats = ClueBoxMenuEntries(form, finder);
-    const ClueCandidate first = finder.Candidates("CATS").front();
+    const std::vector<ClueBoxEntry> terms = ClueBoxMenuEntries(form, finder);
+    const ClueCandidate first = finder.Candidates("TERMS").front();
     ASSERT_FALSE(first.baseForm.empty());
-    EXPECT_NE(first.Label().find("CAT"), std::string::npos);
-    EXPECT_EQ(cats.front().caption, first.text + "   (" + first.Label() + ")");
-    EXPECT_EQ(cats.front().clue, first.text);
+    EXPECT_EQ(first.Label(), "defines TERM");
+    EXPECT_EQ(terms.front().caption, first.text + "   (" + first.Label() + ")");
+    EXPECT_EQ(terms.front().clue, first.text);
 }
 
 TEST_F(ClueCommandsTest, TextsSayHowManyInTheRightNumber) {
@@ -410,13 +412,13 @@ TEST_F(ClueCommandsTest, WordsWithAClueKeepItUnlessTheirRowIsTicked) {
 }
 
 TEST_F(ClueCommandsTest, AfterApplyTheWordsGivenAClueLeaveTheViewOfWordsWithoutOne) {
-    for (const char* word : {"CAT", "CATS", "DOG", "ORBIT"}) AddWord(word);
+    for (const char* word : {"CAT", "TERMS", "DOG", "ORBIT"}) AddWord(word);
     SuggestClues s(form, finder);
-    s.Tick(3, false);
+    s.Tick(2, false);
     EXPECT_EQ(s.Apply(), 1u);
     s.SetScope(s.scope());
-    EXPECT_EQ(Words(s), (std::vector<std::string>{"CATS", "DOG", "ORBIT"}));
-    EXPECT_FALSE(s.Row(2).take);  // ORBIT keeps its row as it was
+    EXPECT_EQ(Words(s), (std::vector<std::string>{"DOG", "ORBIT", "TERMS"}));
+    EXPECT_FALSE(s.Row(1).take);  // ORBIT keeps its row as it was
 }
 
 // Only what Apply would still change counts as choices not applied.

@@ -110,25 +110,30 @@ TEST_F(SuggestCluesWindowTest, RowsShowTheirFirstSuggestionAndTheDropDownTheOthe
     EXPECT_EQ(model->index(0, 0).data().toString(), "CAT");
     EXPECT_EQ(model->index(0, 2).data().toString(), "Feline mammal usually having thick soft fur");
     EXPECT_EQ(model->index(0, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    EXPECT_EQ(model->index(1, 2).data().toString(), "");
-    EXPECT_EQ(model->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // CATS: a plural draft of its own first, ticked.
+    const std::vector<ClueCandidate> drafts = finder.Candidates("CATS");
+    ASSERT_FALSE(drafts.empty());
+    EXPECT_EQ(model->index(1, 2).data().toString().toStdString(), drafts.front().text);
+    EXPECT_EQ(model->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 
-    // CATS's drop-down: the candidates of CAT, labelled; choosing one puts its text alone.
+    // CATS's drop-down: a draft that defines CAT is labelled; choosing it puts its text alone.
+    const auto labelled = std::find_if(drafts.begin(), drafts.end(),
+                                       [](const ClueCandidate& c) { return !c.baseForm.empty(); });
+    ASSERT_NE(labelled, drafts.end());
+    const int at = static_cast<int>(labelled - drafts.begin());
     const QModelIndex cats = model->index(1, 2);
     suggest.table()->openPersistentEditor(cats);
     auto* box = qobject_cast<QComboBox*>(suggest.table()->indexWidget(cats));
     ASSERT_NE(box, nullptr);
-    ASSERT_GE(box->count(), 2);
-    const ClueCandidate second = finder.Candidates("CATS").at(1);
-    ASSERT_EQ(second.text, "Kind of feline");
-    EXPECT_EQ(box->itemText(1).toStdString(), "Kind of feline   (" + second.Label() + ")");
-    box->setCurrentIndex(1);
-    emit box->activated(1);
-    EXPECT_EQ(box->currentText(), "Kind of feline");
+    ASSERT_GT(box->count(), at);
+    EXPECT_EQ(box->itemText(at).toStdString(), labelled->text + "   (defines CAT)");
+    box->setCurrentIndex(at);
+    emit box->activated(at);
+    EXPECT_EQ(box->currentText().toStdString(), labelled->text);
     // The box loses the focus: its text goes into the row.
     emit suggest.table()->itemDelegateForColumn(2)->commitData(box);
     suggest.table()->closePersistentEditor(cats);
-    EXPECT_EQ(model->index(1, 2).data().toString(), "Kind of feline");
+    EXPECT_EQ(model->index(1, 2).data().toString().toStdString(), labelled->text);
     EXPECT_EQ(model->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 
     // All words: ORBIT with its clue.
@@ -147,7 +152,7 @@ TEST_F(SuggestCluesWindowTest, RowsShowTheirFirstSuggestionAndTheDropDownTheOthe
 }
 
 TEST_F(SuggestCluesWindowTest, TakeAllFirstSuggestionsTicksTheRows) {
-    for (const char* word : {"CAT", "CATS", "GUY", "ORBIT"}) AddWord(word);
+    for (const char* word : {"CAT", "CATS", "GUY", "ORBIT", "TERMS"}) AddWord(word);
     ClueFinder finder(window->dictionary());
     FakeProgress progress;
     SuggestCluesWindow suggest(
@@ -158,7 +163,9 @@ TEST_F(SuggestCluesWindowTest, TakeAllFirstSuggestionsTicksTheRows) {
     std::vector<int> ticks;
     for (int row = 0; row < model->rowCount(); ++row)
         ticks.push_back(model->index(row, 3).data(Qt::CheckStateRole).toInt());
-    EXPECT_EQ(ticks, (std::vector<int>{Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Checked}));
+    // TERMS has drafts of TERM only: none of its own to take.
+    EXPECT_EQ(ticks, (std::vector<int>{Qt::Checked, Qt::Checked, Qt::Checked, Qt::Checked,
+                                       Qt::Unchecked}));
 }
 
 TEST_F(SuggestCluesWindowTest, TheClueBoxMenuOffersTheClickedWordsCandidates) {
@@ -176,16 +183,22 @@ TEST_F(SuggestCluesWindowTest, TheClueBoxMenuOffersTheClickedWordsCandidates) {
     QMenu* suggest = SuggestMenu(menu.get());
     ASSERT_NE(suggest, nullptr);
     EXPECT_EQ(suggest->title(), "Suggest a Clue");
-    ASSERT_EQ(suggest->actions().size(), 6);
+    ClueFinder finder(window->dictionary());
+    const std::vector<ClueCandidate> drafts = finder.Candidates("CAT");
+    ASSERT_EQ(suggest->actions().size(), static_cast<qsizetype>(drafts.size()));
     EXPECT_EQ(suggest->actions()[0]->text(), "Feline mammal usually having thick soft fur");
-    suggest->actions()[1]->trigger();
+    const int last = static_cast<int>(drafts.size()) - 1;
+    ASSERT_EQ(drafts[last].text, "Kind of feline");
+    suggest->actions()[last]->trigger();
     EXPECT_EQ(window->findChild<QLineEdit*>("TxtClue")->text(), "Kind of feline");
     EXPECT_EQ(window->form().ClueText, "Kind of feline");
     // Opened again, the menu marks the clue the box holds, and that one only.
     menu.reset(window->ClueBoxMenu());
     std::vector<bool> checked;
     for (QAction* a : SuggestMenu(menu.get())->actions()) checked.push_back(a->isChecked());
-    EXPECT_EQ(checked, (std::vector<bool>{false, true, false, false, false, false}));
+    std::vector<bool> expected(drafts.size(), false);
+    expected[last] = true;
+    EXPECT_EQ(checked, expected);
     // A base form's label stands in the text, not where a shortcut key is shown.
     ClickWord(1);
     menu.reset(window->ClueBoxMenu());
@@ -368,15 +381,14 @@ TEST_F(SuggestWindowKeysTest, ApplySaysWhatItDidAndTheWordsGivenAClueLeaveTheVie
     auto* said = suggest->findChild<QLabel*>("lblApplied");
     EXPECT_EQ(said->text(), "");
     apply->click();
-    EXPECT_EQ(said->text(), "Gave clues to 2 words.");  // CAT and GUY; CATS has no own draft
+    EXPECT_EQ(said->text(), "Gave clues to 3 words.");  // CAT, CATS and GUY
     EXPECT_EQ(shown, 1);
-    ASSERT_EQ(model->rowCount(), 2);
-    EXPECT_EQ(model->index(0, 0).data().toString(), "CATS");
-    EXPECT_EQ(model->index(1, 0).data().toString(), "ORBIT");
-    model->setData(model->index(1, 3), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "ORBIT");
+    model->setData(model->index(0, 3), Qt::Checked, Qt::CheckStateRole);
     apply->click();
     EXPECT_EQ(said->text(), "Gave clues to 1 word.");
-    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->rowCount(), 0);
     apply->click();
     EXPECT_EQ(said->text(), "Gave clues to 0 words.");
 }
@@ -438,7 +450,7 @@ TEST_F(SuggestWindowKeysTest, ARowWithMoreDraftsShowsADropDownArrow) {
                 if (image.pixelColor(x, y) != paper) ++ink;
         return ink > 4;
     };
-    // CAT, CATS (drafts of CAT only), DOG (none), GENUFLECTION (one, in its box), GUY, ORBIT.
+    // CAT, CATS, DOG (none), GENUFLECTION (one, in its box), GUY, ORBIT.
     std::vector<bool> arrows;
     for (int row = 0; row < 6; ++row) arrows.push_back(inkAtEnd(row));
     EXPECT_EQ(arrows, (std::vector<bool>{true, true, false, false, true, true}));
