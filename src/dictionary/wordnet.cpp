@@ -157,7 +157,6 @@ void WordNet::Load() {
     std::string countText;
     if (ReadWholeFile(folder_ + "/cntlist.rev", countText, kMaxIndexBytes))
         ReadSenseCounts(countText, counts);
-    countText = std::string();
     for (const PartOfSpeech pos : kPartsOfSpeech) {
         ReadIndex(pos, indexTexts[PosIndex(pos)], counts[PosIndex(pos)]);
         indexTexts[PosIndex(pos)] = std::string();
@@ -180,14 +179,17 @@ void WordNet::Load() {
     keys_.shrink_to_fit();
     offsets_.shrink_to_fit();
     counts_.shrink_to_fit();
-    // Most words asked about are in no index: a hash of the keys answers at once.
+    // Where the keys that begin with each pair of characters begin.
     for (const PartOfSpeech pos : kPartsOfSpeech) {
-        std::unordered_set<std::string_view>& held = held_[PosIndex(pos)];
-        held.reserve(index_[PosIndex(pos)].size());
-        for (const IndexEntry& entry : index_[PosIndex(pos)]) {
-            held.insert(KeyOf(entry));
-            heldAny_.insert(KeyOf(entry));
+        const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+        std::vector<std::uint32_t>& starts = pairStarts_[PosIndex(pos)];
+        starts.assign(kPairs + 1, 0);
+        std::size_t at = 0;
+        for (std::size_t pair = 0; pair < kPairs; ++pair) {
+            starts[pair] = static_cast<std::uint32_t>(at);
+            while (at < entries.size() && PairOf(KeyOf(entries[at])) == pair) ++at;
         }
+        starts[kPairs] = static_cast<std::uint32_t>(entries.size());
     }
     available_ = true;
 }
@@ -206,8 +208,35 @@ void WordNet::ReadSenseCounts(std::string_view text, std::array<SenseCounts, 4>&
         const char type = (*key)[percent + 1];
         if (type < '1' || type > '5') return;
         const std::size_t pos = type == '5' ? 2 : static_cast<std::size_t>(type - '1');
-        counts[pos][std::string(key->substr(0, percent))].emplace_back(*number, *count);
+        counts[pos].push_back({key->substr(0, percent), *number, *count});
     });
+    for (SenseCounts& list : counts)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const CountLine& a, const CountLine& b) { return a.lemma < b.lemma; });
+}
+
+std::size_t WordNet::PairOf(std::string_view folded) {
+    // 0 for no character, 1 to 10 the digits, 11 to 36 the letters.
+    auto code = [&](std::size_t i) -> std::size_t {
+        if (i >= folded.size()) return 0;
+        const char c = folded[i];
+        if (c >= '0' && c <= '9') return static_cast<std::size_t>(c - '0') + 1;
+        if (c >= 'A' && c <= 'Z') return static_cast<std::size_t>(c - 'A') + 11;
+        return 0;
+    };
+    return code(0) * 37 + code(1);
+}
+
+std::pair<std::vector<WordNet::IndexEntry>::const_iterator,
+          std::vector<WordNet::IndexEntry>::const_iterator>
+WordNet::EntriesOf(std::string_view folded, PartOfSpeech pos) const {
+    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+    const std::vector<std::uint32_t>& starts = pairStarts_[PosIndex(pos)];
+    if (starts.empty() || folded.empty()) return {entries.end(), entries.end()};
+    const std::size_t pair = PairOf(folded);
+    const auto first = entries.begin() + starts[pair];
+    const auto last = entries.begin() + starts[pair + 1];
+    return std::equal_range(first, last, folded, Less{this});
 }
 
 void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text, const SenseCounts& counts) {
@@ -234,10 +263,11 @@ void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text, const SenseCoun
             counts_.push_back(0);
         }
         const auto count = static_cast<std::uint32_t>(offsets_.size()) - first;
-        if (const auto counted = counts.find(std::string(*lemma)); counted != counts.end()) {
-            for (const auto& [number, tags] : counted->second)
-                if (number <= count) counts_[first + number - 1] = tags;
-        }
+        const auto counted = std::equal_range(
+            counts.begin(), counts.end(), CountLine{*lemma, 0, 0},
+            [](const CountLine& a, const CountLine& b) { return a.lemma < b.lemma; });
+        for (auto c = counted.first; c != counted.second; ++c)
+            if (c->number <= count) counts_[first + c->number - 1] = c->count;
         if (count == 0) return;
         entries.push_back({static_cast<std::uint32_t>(keys_.size()),
                            static_cast<std::uint32_t>(key.size()), first, count});
@@ -288,12 +318,9 @@ std::vector<std::string> WordNet::IrregularForms(std::string_view folded, PartOf
 
 std::vector<Sense> WordNet::Senses(std::string_view folded, PartOfSpeech pos) {
     std::vector<Sense> senses;
-    if (!Holds(folded, pos)) return senses;
-    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
-    auto at = std::lower_bound(
-        entries.begin(), entries.end(), folded,
-        [this](const IndexEntry& e, std::string_view key) { return KeyOf(e) < key; });
-    for (; at != entries.end() && KeyOf(*at) == folded; ++at) {
+    if (!Available()) return senses;
+    const auto [first, last] = EntriesOf(folded, pos);
+    for (auto at = first; at != last; ++at) {
         for (std::uint32_t i = 0; i < at->offsetCount; ++i) {
             const std::uint32_t offset = offsets_[at->firstOffset + i];
             const std::uint32_t count = counts_[at->firstOffset + i];
@@ -317,11 +344,15 @@ std::uint32_t WordNet::SenseCount(std::string_view folded, PartOfSpeech pos, std
 }
 
 bool WordNet::HoldsAny(std::string_view folded) {
-    return Available() && heldAny_.contains(folded);
+    for (const PartOfSpeech pos : kPartsOfSpeech)
+        if (Holds(folded, pos)) return true;
+    return false;
 }
 
 bool WordNet::Holds(std::string_view folded, PartOfSpeech pos) {
-    return Available() && held_[PosIndex(pos)].contains(folded);
+    if (!Available()) return false;
+    const auto [first, last] = EntriesOf(folded, pos);
+    return first != last;
 }
 
 std::vector<std::string> WordNet::BaseForms(std::string_view folded, PartOfSpeech pos) {

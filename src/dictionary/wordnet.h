@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tg {
@@ -120,24 +119,43 @@ class WordNet {
     };
 
     void Load();
-    // The counts of cntlist.rev by part of speech and lemma: (sense number, count) pairs.
-    using SenseCounts =
-        std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>>;
+    // A line of cntlist.rev: how often a lemma was counted in its sense of a number.
+    struct CountLine {
+        std::string_view lemma;  // into the file's text
+        std::uint32_t number;
+        std::uint32_t count;
+    };
+    using SenseCounts = std::vector<CountLine>;  // sorted by lemma
     static void ReadSenseCounts(std::string_view text, std::array<SenseCounts, 4>& counts);
     void ReadIndex(PartOfSpeech pos, std::string_view text, const SenseCounts& counts);
     void ReadExceptions(PartOfSpeech pos, std::string_view text);
     std::string_view KeyOf(const IndexEntry& entry) const {
         return std::string_view(keys_).substr(entry.keyStart, entry.keyLength);
     }
+    // Orders entries and keys by key.
+    struct Less {
+        const WordNet* wordnet;
+        bool operator()(const IndexEntry& e, std::string_view key) const {
+            return wordnet->KeyOf(e) < key;
+        }
+        bool operator()(std::string_view key, const IndexEntry& e) const {
+            return key < wordnet->KeyOf(e);
+        }
+    };
 
     std::string folder_;
     bool loaded_ = false;
     bool available_ = false;
     std::size_t lookUps_ = 0;
     std::string keys_;
-    std::array<std::vector<IndexEntry>, 4> index_;              // sorted by key, then file order
-    std::array<std::unordered_set<std::string_view>, 4> held_;  // the keys, into keys_
-    std::unordered_set<std::string_view> heldAny_;
+    std::array<std::vector<IndexEntry>, 4> index_;  // sorted by key, then file order
+    // The entries of each index whose keys begin with a pair of characters, as [first, end)
+    // into the index: a key is looked for among a few hundred.
+    static constexpr std::size_t kPairs = 37 * 37;
+    static std::size_t PairOf(std::string_view folded);
+    std::pair<std::vector<IndexEntry>::const_iterator, std::vector<IndexEntry>::const_iterator>
+    EntriesOf(std::string_view folded, PartOfSpeech pos) const;
+    std::array<std::vector<std::uint32_t>, 4> pairStarts_;  // kPairs + 1 each
     std::vector<std::uint32_t> offsets_;
     std::vector<std::uint32_t> counts_;                           // beside offsets_
     std::array<std::vector<Exception>, 4> exceptions_;            // sorted by inflected form
