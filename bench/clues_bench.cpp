@@ -118,6 +118,29 @@ void BM_TakeAllFirstSuggestions(benchmark::State& state) {
 }
 BENCHMARK(BM_TakeAllFirstSuggestions)->Iterations(1)->Unit(benchmark::kSecond);
 
+// Apply after Take all first suggestions on the big list: every taken clue stored in the list;
+// the rows are then looked at again for choices not applied, as closing the window does.
+void BM_ApplyAfterTakeAll(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        BigForm big;
+        WordNet wordnet(DictionaryFolder());
+        ClueFinder finder(wordnet);
+        finder.Available();
+        SuggestClues suggest(big.form, finder);
+        test::FakeProgress progress;
+        suggest.TakeAllFirst(progress);
+        state.ResumeTiming();
+        const std::size_t given = suggest.Apply();
+        const bool unapplied = suggest.HasUnappliedChoices();
+        state.PauseTiming();
+        state.counters["given"] = static_cast<double>(given);
+        if (unapplied) state.SkipWithError("choices left after Apply");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApplyAfterTakeAll)->Iterations(1)->Unit(benchmark::kSecond);
+
 // tessagram --clues on the big list: the dictionary read, the list imported, the clues given
 // and the list written.
 void BM_CluesCommandLine(benchmark::State& state) {

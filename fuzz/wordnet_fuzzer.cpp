@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the WordNet reader as its noun files and asks it for draft clues.
-// The input holds index.noun, data.noun and noun.exc, separated by NUL bytes; the files of the
-// other parts of speech are empty. Every candidate keeps to the clue limits.
+// The input holds index.noun, data.noun, noun.exc and cntlist.rev (the sense counts), separated
+// by NUL bytes; the files of the other parts of speech are empty. Every candidate keeps to the clue limits.
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,17 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::vector<std::string_view> parts;
     std::size_t start = 0;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const std::size_t end = bytes.find('\0', start);
         if (end == std::string_view::npos) break;
         parts.push_back(bytes.substr(start, end - start));
         start = end + 1;
     }
     parts.push_back(bytes.substr(std::min(start, bytes.size())));
-    parts.resize(3);
+    parts.resize(4);
     Write("index.noun", parts[0]);
     Write("data.noun", parts[1]);
     Write("noun.exc", parts[2]);
+    Write("cntlist.rev", parts[3]);
 
     tg::WordNet wordnet(Folder());
     tg::ClueFinder finder(wordnet);

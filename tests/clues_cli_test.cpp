@@ -35,17 +35,19 @@ class CluesCommandLine : public ::testing::Test {
 };
 
 TEST_F(CluesCommandLine, GivesTheWordsWithoutAClueTheirFirstOwnCandidate) {
-    MiniWordNet::WriteFile(dir.File("words.txt"), "cat\norbit\ncats\ndog\n");
+    MiniWordNet::WriteFile(dir.File("words.txt"), "cat\norbit\ncats\ndog\nterms\n");
     const Outcome outcome =
         RunProgram({"--clues", dir.File("out.tgl"), dir.File("words.txt")}, dir);
     EXPECT_EQ(outcome.errors, "");
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.output, "Gave clues to 2 of 4 words.\n");
+    EXPECT_EQ(outcome.output, "Gave clues to 3 of 5 words.\n");
+    // CATS in the plural; TERMS has drafts of TERM only, which are not taken.
     EXPECT_EQ(Read("out.tgl"),
               "\"CAT\"\r\n\"Feline mammal usually having thick soft fur\"\r\n"
-              "\"CATS\"\r\n\"\"\r\n"
+              "\"CATS\"\r\n\"Informal terms for a youth or man\"\r\n"
               "\"DOG\"\r\n\"\"\r\n"
-              "\"ORBIT\"\r\n\"The path described by one celestial body\"\r\n");
+              "\"ORBIT\"\r\n\"The path described by one celestial body\"\r\n"
+              "\"TERMS\"\r\n\"\"\r\n");
 }
 
 // LIST is read as --import reads it, with the same options: a semicolon list whose first row

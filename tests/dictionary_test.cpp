@@ -48,20 +48,14 @@ TEST_F(DictionaryTest, CreatingAReaderReadsNothing) {
 }
 
 TEST_F(DictionaryTest, FindsWordsAsTheGridHoldsThem) {
-    const struct {
-        const char* word;
-        const char* first;
-    } cases[] = {
-        {"ICECREAM", "Frozen dessert containing cream and sugar"},
-        {"TSHIRT", "A close-fitting pullover shirt"},
-        {"OCLOCK", "According to the clock"},
-        {"icecream", "Frozen dessert containing cream and sugar"},
-    };
-    for (const auto& c : cases) {
-        const Candidates found = Of(c.word);
-        ASSERT_FALSE(found.empty()) << c.word;
-        EXPECT_EQ(found.front(), (ClueCandidate{c.first, ""})) << c.word;
+    for (const char* word : {"ICECREAM", "icecream", "Ice-cream", "ice cream"}) {
+        const Candidates found = Of(word);
+        ASSERT_FALSE(found.empty()) << word;
+        EXPECT_EQ(found.front(), (ClueCandidate{"Frozen dessert", ""})) << word;
     }
+    // T-SHIRT's drafts all name SHIRT; of O'CLOCK's only the example does not name CLOCK.
+    EXPECT_TRUE(Of("TSHIRT").empty());
+    EXPECT_EQ(Of("OCLOCK"), (Candidates{{"It's four ___", ""}}));
     EXPECT_TRUE(Of("DOG").empty());
     EXPECT_TRUE(Of("").empty());
 }
@@ -76,7 +70,7 @@ TEST_F(DictionaryTest, FindsInflectedFormsByExceptionsAndRules) {
         {"GEESE", PartOfSpeech::kNoun, {"GOOSE"}},
         {"RAN", PartOfSpeech::kVerb, {"RUN"}},
         {"RUNS", PartOfSpeech::kVerb, {"RUN"}},
-        {"RUNNING", PartOfSpeech::kVerb, {}},  // "runn" is no verb: the rules only detach
+        {"RUNNING", PartOfSpeech::kVerb, {"RUN"}},  // the doubled consonant undone
         {"BIGGEST", PartOfSpeech::kAdjective, {"BIG"}},
         {"LARGER", PartOfSpeech::kAdjective, {"LARGE"}},
         {"ORBITS", PartOfSpeech::kVerb, {"ORBIT"}},
@@ -86,132 +80,250 @@ TEST_F(DictionaryTest, FindsInflectedFormsByExceptionsAndRules) {
 }
 
 TEST_F(DictionaryTest, CandidatesFollowTheirOrder) {
-    // Nouns before verbs; senses most frequent first; for each its definition, its other
-    // words, then its hypernym. "Celestial orbit" holds the answer.
-    EXPECT_EQ(Texts("ORBIT"), (std::vector<std::string>{
-                                  "The path described by one celestial body", "Kind of path",
-                                  "A particular environment or walk of life", "Sphere", "Domain",
-                                  "Kind of environment", "Go around a center", "Revolve"}));
+    // No sense is counted: the index's order, nouns before verbs. For each sense its
+    // definition, its other words; "Kind of path", weak, after the other senses' drafts.
+    // "Celestial orbit" holds the answer; a sense gives three drafts at most.
+    EXPECT_EQ(Texts("ORBIT"), (std::vector<std::string>{"The path described by one celestial body",
+                                                        "A particular environment or walk of life",
+                                                        "Sphere", "Domain", "Go around a center",
+                                                        "Revolve", "Kind of path"}));
 }
 
-TEST_F(DictionaryTest, CandidatesStopAtTwelve) {
+TEST_F(DictionaryTest, CandidatesStopAtTwelveAndThreeASense) {
     MiniWordNet db;
     std::vector<std::string> words = {"wide"};
     for (int i = 0; i < 20; ++i) words.push_back("synonym" + std::string(1, char('a' + i)));
     db.Synset("wide", 'a', words, {}, "broad");
+    for (int sense = 0; sense < 6; ++sense) {
+        const std::string n = std::to_string(sense);
+        db.Synset("many" + n, 'a', {"many", "syn" + n + "a", "syn" + n + "b", "syn" + n + "c"}, {},
+                  "sense " + n);
+    }
     TempDir other;
     db.Write(other.path());
-    WordNet many(other.path());
-    ClueFinder f(many);
-    const Candidates found = f.Candidates("WIDE");
-    ASSERT_EQ(found.size(), kMaxClueCandidates);
-    EXPECT_EQ(found[0].text, "Broad");
-    EXPECT_EQ(found[11].text, "Synonymk");
-    EXPECT_EQ(f.Candidates("WIDE", 3).size(), 3u);
+    WordNet wordnet(other.path());
+    ClueFinder f(wordnet);
+    const Candidates wide = f.Candidates("WIDE");
+    EXPECT_EQ(wide, (Candidates{{"Broad", ""}, {"Synonyma", ""}, {"Synonymb", ""}}));
+    const Candidates many = f.Candidates("MANY");
+    ASSERT_EQ(many.size(), kMaxClueCandidates);
+    EXPECT_EQ(many[0].text, "Sense 0");
+    EXPECT_EQ(many[2].text, "Syn0b");
+    EXPECT_EQ(many[3].text, "Sense 1");
+    EXPECT_EQ(many[11].text, "Syn3b");
+    EXPECT_EQ(f.Candidates("MANY", 3).size(), 3u);
 }
 
-TEST_F(DictionaryTest, CandidatesOfABaseFormCarryItAsALabel) {
+TEST_F(DictionaryTest, InflectedWordsGetDraftsThatAgree) {
+    // CATS: the plural of CAT's senses. The first cannot be made plural surely ("Feline mammal
+    // usually ..."): it defines CAT and says so, after the drafts that agree.
     const Candidates cats = Of("CATS");
-    ASSERT_FALSE(cats.empty());
-    for (const ClueCandidate& c : cats) {
-        EXPECT_EQ(c.baseForm, "CAT");
-        EXPECT_EQ(c.Label(), "as CAT");
-    }
-    EXPECT_EQ(cats.front().text, "Feline mammal usually having thick soft fur");
-    EXPECT_EQ(finder.FirstOwnCandidate("CATS"), "");
+    EXPECT_EQ(cats, (Candidates{{"Informal terms for a youth or man", ""},
+                                {"Guys", ""},
+                                {"Hombres", ""},
+                                {"Felines", ""},
+                                {"Feline mammal usually having thick soft fur", "CAT"}}));
+    EXPECT_EQ(cats.back().Label(), "defines CAT");
+    EXPECT_EQ(finder.FirstOwnCandidate("CATS"), "Informal terms for a youth or man");
     EXPECT_EQ(finder.FirstOwnCandidate("CAT"), "Feline mammal usually having thick soft fur");
-
-    // The own form comes first, then the base forms: ORBITS is no noun of its own but the
-    // plural of one and a form of a verb.
-    const Candidates orbits = Of("ORBITS");
-    ASSERT_FALSE(orbits.empty());
-    EXPECT_EQ(orbits.front(), (ClueCandidate{"The path described by one celestial body", "ORBIT"}));
-    EXPECT_EQ(orbits.back(), (ClueCandidate{"Revolve", "ORBIT"}));
-
-    EXPECT_EQ(Texts("RAN"), (std::vector<std::string>{"Move fast by using one's feet",
-                                                      "Kind of travel rapidly"}));
-    EXPECT_EQ(Of("RAN").front().Label(), "as RUN");
-    EXPECT_EQ(Texts("BIGGEST"),
-              (std::vector<std::string>{"Above average in size or number or quantity", "Large"}));
-}
-
-TEST(ShortenDefinitionTest, CutsOnlyAtAClauseBoundary) {
-    const struct {
-        const char* text;
-        std::optional<std::string> shortened;
-    } cases[] = {
-        {"A short definition", "A short definition"},
-        // The longest cut that fits, before " and".
-        {"Feline mammal usually having thick soft fur and no ability to roar: domestic cats",
-         "Feline mammal usually having thick soft fur"},
-        {"Move fast by using one's feet, with one foot off the ground at any given time",
-         "Move fast by using one's feet"},
-        // Over 50 and no boundary that leaves 12 characters: not offered.
-        {"Web-footed long-necked gregarious migratory aquatic birds of the north", std::nullopt},
-        {"An ox, a big strong animal that pulls the heavy plough over fields",
-         "An ox, a big strong animal"},
-        // A cut never ends on "of", "the", "to", ...
-        {"Something made of, or consisting mainly of extremely small grains", std::nullopt},
-        // Nor inside a parenthesis.
-        {"The body (usually with the head, that is to say, the whole animal body)", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const auto got = ShortenDefinition(c.text);
-        EXPECT_EQ(got, c.shortened) << c.text;
-        if (got) {
-            EXPECT_LE(got->size(), 50u);
-            EXPECT_GE(got->size(), std::string(c.text).size() <= 50 ? 0u : 12u);
-        }
-    }
-}
-
-TEST(DefinitionClueTest, TakesTheTextBeforeTheExamples) {
-    const struct {
-        const char* gloss;
-        std::optional<std::string> clue;
-    } cases[] = {
-        {"an informal term for a youth or man; \"a nice guy\"",
-         "An informal term for a youth or man"},
-        {"(informal) a close-fitting pullover shirt", "A close-fitting pullover shirt"},
-        {"\"he ran\" move fast", "Move fast"},
-        {"\"only an example\"", std::nullopt},
-        {"according to the clock; \"it's four o'clock\"", "According to the clock"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(DefinitionClue(c.gloss), c.clue) << c.gloss;
-}
-
-TEST(GivesAnswerAwayTest, WordsHoldingTheAnswerOrItsStart) {
-    const struct {
-        const char* clue;
-        const char* answer;
-        std::vector<std::string> bases;
-        bool away;
-    } cases[] = {
-        {"Feline mammal: domestic cats", "CAT", {}, true},
-        {"Kitty-cat", "CAT", {}, true},
-        {"Felid", "CAT", {}, false},
-        {"Genuflexion", "GENUFLECTION", {}, true},  // its first five letters
-        {"The act of bending the knees", "GENUFLECTION", {}, false},
-        {"Catalogue entry", "CATS", {"CAT"}, true},  // holds the base form
-        {"Catalogue entry", "CATS", {}, false},
-        {"Tee shirt", "TSHIRT", {}, false},
-        {"T-shirt", "TSHIRT", {}, false},             // "T" and "shirt" are two words
-        {"Catch-22 situation", "CATCH22", {}, true},  // "Catch" is its first five letters
-        {"Tricky situation", "CATCH22", {}, false},
-        {"Orbiting", "ORB", {}, true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(GivesAnswerAway(c.clue, c.answer, c.bases), c.away) << c.clue << " " << c.answer;
+    // ORBITS: the plural of the noun and the verb's third person.
+    EXPECT_EQ(Texts("ORBITS"), (std::vector<std::string>{"Paths described by one celestial body",
+                                                         "Spheres", "Domains", "Revolves", "Paths",
+                                                         "Environments", "Go around a center"}));
+    // The verb's broader verb in the past; its definition cannot agree ("move" is no verb here).
+    EXPECT_EQ(Of("RAN"),
+              (Candidates{{"Traveled rapidly", ""}, {"Move fast by using one's feet", "RUN"}}));
+    EXPECT_EQ(Texts("BIGGEST"), (std::vector<std::string>{"Largest"}));
+    // A definition that cannot be made plural ("a word or phrase") defines its base form.
+    EXPECT_EQ(Of("TERMS"), (Candidates{{"A word or phrase used in a particular field", "TERM"}}));
+    EXPECT_EQ(finder.FirstOwnCandidate("TERMS"), "");
 }
 
 TEST_F(DictionaryTest, TheAnswerIsKeptOutOfItsCandidates) {
-    // "true cat", the hypernym's "Kind of feline" stays; "Genuflexion" begins as the answer.
-    EXPECT_EQ(Texts("CAT"),
-              (std::vector<std::string>{"Feline mammal usually having thick soft fur",
-                                        "Kind of feline", "An informal term for a youth or man",
-                                        "Guy", "Hombre", "Kind of man"}));
+    // "True cat" holds the answer; "Kind of feline" is weak and goes after GUY's sense; that
+    // sense gives three. "Genuflexion" begins as the answer.
+    EXPECT_EQ(Texts("CAT"), (std::vector<std::string>{"Feline mammal usually having thick soft fur",
+                                                      "An informal term for a youth or man", "Guy",
+                                                      "Hombre", "Kind of feline"}));
     EXPECT_EQ(Texts("GENUFLECTION"),
               (std::vector<std::string>{"The act of bending the knees in worship"}));
+}
+
+// A database for the rules of the drafts: counted senses of several parts of speech, inflected
+// forms regular and irregular, examples, derived and inner words of answers.
+MiniWordNet DraftsWordNet() {
+    MiniWordNet db;
+    db.Synset("brave_n", 'n', {"brave"}, {}, "a North American Indian warrior");
+    db.Synset("brave_v", 'v', {"brave", "face"}, {}, "face and withstand with courage");
+    db.Synset("brave_a", 'a', {"brave", "courageous"}, {}, "possessing or displaying courage");
+    db.Count("brave", "brave_a", 10);
+    db.Count("brave", "brave_v", 1);
+
+    db.Synset("child", 'n', {"child", "kid"}, {},
+              "a young person of either sex; \"she writes books for children\"");
+    db.Synset("person", 'n', {"person"}, {}, "a human being");
+    db.Exception('n', "children child");
+    db.Synset("mouse", 'n', {"mouse"}, {}, "any of numerous small rodents");
+    db.Exception('n', "mice mouse");
+    db.Synset("term", 'n', {"term"}, {}, "a word or phrase used in a particular field");
+
+    db.Synset("swim", 'v', {"swim"}, {{"@", "travel"}},
+              "travel through water; \"the children swam across the river\"");
+    db.Synset("travel", 'v', {"travel", "go"}, {}, "change location");
+    db.Count("swim", "swim", 12);
+    for (const char* line : {"swam swim", "swum swim", "swimming swim", "travelled travel",
+                             "ate eat", "eaten eat", "took take", "taken take", "made make"})
+        db.Exception('v', line);
+    db.Synset("eat", 'v', {"eat"}, {}, "take in solid food");
+    db.Synset("take", 'v', {"take"}, {}, "get into one's hands");
+    db.Synset("walk", 'v', {"walk"}, {}, "use one's feet to advance");
+    db.Synset("use", 'v', {"use"}, {}, "put into service");
+    db.Synset("make", 'v', {"make"}, {}, "engage in");
+
+    db.Synset("happy", 'a', {"happy"}, {{"&", "glad"}, {"!", "sad", 1, 1}},
+              "enjoying or showing joy");
+    db.Synset("glad", 's', {"glad"}, {{"&", "happy"}}, "showing pleasure");
+    db.Synset("sad", 'a', {"sad"}, {{"!", "happy", 1, 1}}, "experiencing sorrow");
+    db.Exception('a', "happier happy");
+    db.Exception('a', "happiest happy");
+    db.Synset("tall", 'a', {"tall"}, {}, "great in vertical dimension");
+    db.Synset("great", 'a', {"great"}, {}, "relatively large in size");
+
+    db.Synset("dawn", 'n', {"dawn", "dawning"}, {},
+              "the first light of day; \"the dawn of a new era\"; \"we got up before dawn\"");
+
+    db.Synset("backpack", 'n',
+              {"backpack", "back_pack", "knapsack", "packsack", "rucksack", "haversack"}, {},
+              "a bag carried by a strap on your back or shoulder");
+    db.Synset("back", 'n', {"back"}, {}, "the posterior part of a human");
+    db.Synset("pack", 'n', {"pack"}, {}, "a bundle");
+    db.Synset("farmer", 'n', {"farmer", "granger"}, {{"+", "farm", 1, 1}},
+              "a person who operates a farm");
+    db.Synset("farm", 'v', {"farm"}, {{"+", "farmer", 1, 1}}, "be a farmer");
+    db.Synset("hungry", 'a', {"hungry"}, {{"+", "hunger", 1, 1}, {"!", "full", 1, 1}},
+              "feeling hunger");
+    db.Synset("hunger", 'n', {"hunger", "hungriness"}, {{"+", "hungry", 1, 1}},
+              "a physiological need for food");
+    db.Synset("full", 'a', {"full"}, {{"!", "hungry", 1, 1}}, "containing as much as is possible");
+    db.Synset("baker", 'n', {"baker", "bread_maker"}, {{"+", "bake", 1, 1}},
+              "someone who bakes bread or cake");
+    db.Synset("bake", 'v', {"bake"}, {{"+", "baker", 1, 1}},
+              "cook and make edible by putting in a hot oven");
+    db.Synset("waterfall", 'n', {"waterfall", "falls"}, {}, "a steep descent of a river");
+    db.Synset("fall", 'n', {"fall"}, {}, "a sudden drop");
+    db.Synset("brazier", 'n', {"brazier", "brasier"}, {}, "a metal pan for burning coal");
+    db.Synset("carbon", 'n', {"carbon", "C", "atomic_number_6"}, {},
+              "an abundant nonmetallic tetravalent element");
+
+    db.Synset("soap_1", 'n', {"soap"}, {{"@", "cleansing_agent"}},
+              "a cleansing agent made from the salts of vegetable or animal fats");
+    db.Synset("cleansing_agent", 'n', {"cleansing_agent", "cleanser"}, {},
+              "a substance that cleans");
+    db.Synset("agent", 'n', {"agent"}, {}, "a substance that exerts some force");
+    db.Synset("soap_2", 'n', {"soap", "max"}, {}, "money offered as a bribe");
+    db.Count("soap", "soap_1", 9);
+    db.Synset("otter_1", 'n', {"otter"}, {{"@", "fur"}}, "the fur of an otter");
+    db.Synset("otter_2", 'n', {"otter"}, {}, "freshwater carnivorous mammal");
+    db.Synset("fur", 'n', {"fur"}, {}, "the dense coat of hairs");
+    return db;
+}
+
+class DraftRulesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { DraftsWordNet().Write(dir.path()); }
+    std::vector<std::string> Texts(const std::string& word) {
+        std::vector<std::string> texts;
+        for (const ClueCandidate& c : finder.Candidates(word)) texts.push_back(c.text);
+        return texts;
+    }
+
+    TempDir dir;
+    WordNet wordnet{dir.path()};
+    ClueFinder finder{wordnet};
+};
+
+TEST_F(DraftRulesTest, SensesOfEveryPartOfSpeechInTheOrderOfTheirCounts) {
+    // BRAVE's adjective is counted ten times, its verb once, its noun never.
+    EXPECT_EQ(Texts("BRAVE"),
+              (std::vector<std::string>{"Possessing or displaying courage", "Courageous",
+                                        "Face and withstand with courage", "Face",
+                                        "A North American Indian warrior"}));
+}
+
+TEST_F(DraftRulesTest, WeakDraftsGoAfterTheSensesUsedAsOften) {
+    // SOAP's counted sense has only weak drafts; they stay before the uncounted sense.
+    EXPECT_EQ(Texts("SOAP"),
+              (std::vector<std::string>{"A cleansing agent", "Kind of cleansing agent",
+                                        "Money offered as a bribe", "Max"}));
+    // Neither of OTTER's senses is counted: the weak "Kind of fur" goes after the other.
+    EXPECT_EQ(Texts("OTTER"),
+              (std::vector<std::string>{"Freshwater carnivorous mammal", "Kind of fur"}));
+}
+
+TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
+    const struct {
+        const char* word;
+        std::vector<std::string> drafts;
+    } cases[] = {
+        // Plurals, irregular: the head noun made plural, synonyms, an example.
+        {"CHILDREN", {"Young persons of either sex", "Kids", "She writes books for ___"}},
+        {"MICE", {"Small rodents"}},
+        // The verb's past, participle, -ing and third person, its broader verb last;
+        // "traveled" as American English spells it.
+        {"SWAM", {"Traveled through water", "The children ___ across the river", "Traveled"}},
+        {"SWUM", {"Traveled through water", "Traveled"}},
+        {"SWIMMING", {"Traveling through water", "Traveling"}},
+        {"SWIMS", {"Travels through water", "Travels"}},
+        // An irregular verb in the definition takes the answer's tense.
+        {"ATE", {"Took in solid food"}},
+        {"EATEN", {"Taken in solid food"}},
+        {"WALKED", {"Used one's feet to advance"}},
+        // Degrees: the first adjective of a definition, an antonym, a similar adjective.
+        {"TALLER", {"Greater in vertical dimension"}},
+        {"TALLEST", {"Greatest in vertical dimension"}},
+        {"HAPPIER", {"Less sad", "Gladder", "Enjoying or showing joy"}},
+        {"HAPPIEST", {"Least sad", "Gladdest", "Enjoying or showing joy"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Texts(c.word), c.drafts) << c.word;
+    // What cannot agree defines the base form, and says so.
+    const Candidates happier = finder.Candidates("HAPPIER");
+    ASSERT_EQ(happier.size(), 3u);
+    EXPECT_EQ(happier[2].Label(), "defines HAPPY");
+    EXPECT_EQ(finder.FirstOwnCandidate("HAPPIER"), "Less sad");
+    EXPECT_EQ(finder.FirstOwnCandidate("CHILDREN"), "Young persons of either sex");
+    // The base forms themselves; a satellite adjective never offers its broad head.
+    EXPECT_EQ(Texts("HAPPY"),
+              (std::vector<std::string>{"Enjoying or showing joy", "Not sad", "Glad"}));
+    EXPECT_EQ(Texts("GLAD"), (std::vector<std::string>{"Showing pleasure"}));
+}
+
+TEST_F(DraftRulesTest, AnExampleHoldingTheAnswerOnceGivesAFillInTheBlank) {
+    // "We got up before ___" says too little; DAWNING holds the answer.
+    EXPECT_EQ(Texts("DAWN"),
+              (std::vector<std::string>{"The first light of day", "The ___ of a new era"}));
+}
+
+TEST_F(DraftRulesTest, NoDraftHoldsAPartOfTheAnswer) {
+    const struct {
+        const char* word;
+        std::vector<std::string> drafts;
+    } cases[] = {
+        // BACK in BACKPACK's definition; "Back pack" and "Packsack" hold its words.
+        {"BACKPACK", {"Knapsack", "Rucksack", "Haversack"}},
+        // FARM, inside the answer.
+        {"FARMER", {"Granger"}},
+        // HUNGER, a form derived from the answer.
+        {"HUNGRY", {"Not full"}},
+        // BAKES, a form of BAKE inside the answer; MAKER is no word of BAKER.
+        {"BAKER", {"Bread maker"}},
+        // FALLS, a form of FALL inside the answer.
+        {"WATERFALL", {"A steep descent of a river"}},
+        // Another spelling of the answer.
+        {"BRAZIER", {"A metal pan for burning coal"}},
+        // No symbol: C.
+        {"CARBON", {"An abundant nonmetallic tetravalent element", "Atomic number 6"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Texts(c.word), c.drafts) << c.word;
 }
 
 TEST(OffensiveGlossTest, NamesTheMarkedWords) {

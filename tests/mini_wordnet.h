@@ -11,21 +11,28 @@ namespace tg::test {
 
 // A small database in WordNet's own format, written to a folder. Synsets are named; pointers
 // name their targets, and the byte offsets are worked out when the files are written. The
-// index lists each word's synsets in the order they were added, so the first added is the
-// most frequent sense.
+// index lists each word's synsets in the order they were added; counts, when given, go into
+// cntlist.rev by each sense's number in that order.
 class MiniWordNet {
   public:
     struct Pointer {
         std::string symbol;
         std::string target;
+        int sourceWord = 0;  // a lexical pointer's words, counted from 1; 0 for the synset
+        int targetWord = 0;
     };
-    // pos: 'n', 'v', 'a' or 'r'. Words as the lexicographer entered them ("ice_cream").
+    // pos: 'n', 'v', 'a', 's' (an adjective satellite) or 'r'. Words as the lexicographer
+    // entered them ("ice_cream").
     void Synset(const std::string& name, char pos, std::vector<std::string> words,
                 std::vector<Pointer> pointers, const std::string& gloss) {
         synsets_.push_back({name, pos, std::move(words), std::move(pointers), gloss});
     }
     // A line of an exception list: "ran run".
     void Exception(char pos, const std::string& line) { exceptions_[pos].push_back(line); }
+    // How often a word was counted in a synset's sense.
+    void Count(const std::string& lemma, const std::string& synset, int count) {
+        counts_.push_back({lemma, synset, count});
+    }
 
     // Writes index.*, data.* and *.exc into folder.
     void Write(const std::string& folder) const {
@@ -36,22 +43,32 @@ class MiniWordNet {
             for (const char pos : std::string("nvar")) {
                 std::string data = Header();
                 for (const Entry& s : synsets_) {
-                    if (s.pos != pos) continue;
+                    if (FileOf(s.pos) != pos) continue;
                     offsets[s.name] = static_cast<long>(data.size());
                     data += Line(s, offsets);
                 }
                 if (pass == 1) WriteFile(folder + "/data." + Name(pos), data);
             }
         }
+        std::string cntlist;
         for (const char pos : std::string("nvar")) {
             std::map<std::string, std::vector<long>> lemmas;
             for (const Entry& s : synsets_) {
-                if (s.pos != pos) continue;
-                for (std::string word : s.words) {
-                    std::transform(word.begin(), word.end(), word.begin(), [](char c) {
-                        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-                    });
-                    lemmas[word].push_back(offsets[s.name]);
+                if (FileOf(s.pos) != pos) continue;
+                for (const std::string& word : s.words)
+                    lemmas[Lower(word)].push_back(offsets[s.name]);
+            }
+            for (const CountLine& c : counts_) {
+                const auto lemma = lemmas.find(c.lemma);
+                if (lemma == lemmas.end() || FileOf(PosOf(c.synset)) != pos) continue;
+                for (std::size_t i = 0; i < lemma->second.size(); ++i) {
+                    if (lemma->second[i] != offsets[c.synset]) continue;
+                    const std::string type = pos == 'n'   ? "1"
+                                             : pos == 'v' ? "2"
+                                             : pos == 'a' ? "3"
+                                                          : "4";
+                    cntlist += c.lemma + "%" + type + ":00:00:: " + std::to_string(i + 1) + " " +
+                               std::to_string(c.count) + "\n";
                 }
             }
             std::string index = Header();
@@ -67,6 +84,7 @@ class MiniWordNet {
                 for (const std::string& line : it->second) exc += line + "\n";
             WriteFile(folder + "/" + Name(pos) + ".exc", exc);
         }
+        if (!counts_.empty()) WriteFile(folder + "/cntlist.rev", cntlist);
     }
 
     static void WriteFile(const std::string& path, const std::string& bytes) {
@@ -74,6 +92,11 @@ class MiniWordNet {
     }
 
   private:
+    struct CountLine {
+        std::string lemma;
+        std::string synset;
+        int count;
+    };
     struct Entry {
         std::string name;
         char pos;
@@ -81,6 +104,17 @@ class MiniWordNet {
         std::vector<Pointer> pointers;
         std::string gloss;
     };
+    static char FileOf(char pos) { return pos == 's' ? 'a' : pos; }
+    char PosOf(const std::string& name) const {
+        for (const Entry& s : synsets_)
+            if (s.name == name) return s.pos;
+        return '?';
+    }
+    static std::string Lower(std::string word) {
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+        return word;
+    }
     static std::string Name(char pos) {
         switch (pos) {
             case 'n':
@@ -117,7 +151,9 @@ class MiniWordNet {
             char targetPos = 'n';
             for (const Entry& t : synsets_)
                 if (t.name == p.target) targetPos = t.pos;
-            line += " " + p.symbol + " " + Eight(offsets[p.target]) + " " + targetPos + " 0000";
+            line += " " + p.symbol + " " + Eight(offsets[p.target]) + " " + targetPos + " " +
+                    Hex2(static_cast<std::size_t>(p.sourceWord)) +
+                    Hex2(static_cast<std::size_t>(p.targetWord));
         }
         // Verbs carry their sentence frames before the gloss.
         if (s.pos == 'v') line += " 01 + 02 00";
@@ -126,11 +162,13 @@ class MiniWordNet {
 
     std::vector<Entry> synsets_;
     std::map<char, std::vector<std::string>> exceptions_;
+    std::vector<CountLine> counts_;
 };
 
 // The small database of the tests: a few nouns with hypernyms, a verb and an adjective with
 // irregular forms, an adverb with an apostrophe, an obscene sense marked by its usage domain,
-// glosses with examples and definitions over 50 characters.
+// glosses with examples and definitions over 50 characters, a noun whose definition cannot be
+// made plural (TERM: "a word or phrase").
 inline MiniWordNet SmallWordNet() {
     MiniWordNet db;
     db.Synset("cat", 'n', {"cat", "true_cat"}, {{"@", "feline"}},
@@ -151,6 +189,9 @@ inline MiniWordNet SmallWordNet() {
               "frozen dessert containing cream and sugar and flavoring");
     db.Synset("t-shirt", 'n', {"T-shirt", "tee_shirt"}, {},
               "(informal) a close-fitting pullover shirt");
+    db.Synset("fur", 'n', {"fur", "pelt"}, {}, "the dense coat of fine silky hairs on mammals");
+    db.Synset("dessert", 'n', {"dessert", "sweet"}, {}, "a dish served as the last course");
+    db.Synset("term", 'n', {"term"}, {}, "a word or phrase used in a particular field");
     db.Synset("goose", 'n', {"goose"}, {},
               "web-footed long-necked typically gregarious migratory aquatic birds usually "
               "larger and less brightly colored than ducks");
@@ -168,6 +209,7 @@ inline MiniWordNet SmallWordNet() {
               "move fast by using one's feet, with one foot off the ground at any given time");
     db.Synset("travel_rapidly", 'v', {"travel_rapidly", "speed", "hurry"}, {}, "move fast");
     db.Synset("revolve", 'v', {"revolve", "orbit"}, {}, "go around a center");
+    db.Synset("contain", 'v', {"contain", "incorporate"}, {}, "include or contain");
     db.Synset("big", 'a', {"big", "large"}, {},
               "above average in size or number or quantity or magnitude or extent");
     db.Synset("oclock", 'r', {"o'clock"}, {}, "according to the clock; \"it's four o'clock\"");

@@ -2,45 +2,36 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "dictionary/clue_text.h"
+#include "dictionary/inflection.h"
 #include "dictionary/wordnet.h"
 
 namespace tg {
 
 inline constexpr std::size_t kMaxClueCandidates = 12;
-inline constexpr std::size_t kClueCharacters = 50;
+// No more drafts than this come from one sense, so that one sense never fills the list.
+inline constexpr std::size_t kDraftsPerSense = 3;
 
 // A draft clue for a word.
 struct ClueCandidate {
     std::string text;      // Windows-1252, at most 50 characters
-    std::string baseForm;  // the base form it came through, in capitals; empty for the word's own
+    std::string baseForm;  // the base form it defines when it does not agree with the word; empty
+                           // for a draft of the word's own form
 
-    // What is shown beside a candidate of a base form: "as CAT"; empty for the word's own form.
-    std::string Label() const { return baseForm.empty() ? std::string() : "as " + baseForm; }
+    // What is shown beside a draft that defines a base form: "defines CHILD"; empty for a draft
+    // of the word's own form.
+    std::string Label() const { return baseForm.empty() ? std::string() : "defines " + baseForm; }
     bool operator==(const ClueCandidate&) const = default;
 };
-
-// The definition of a gloss as a clue: the text before the first ";", without quoted examples
-// or a leading parenthesis, with a capital first letter; over 50 characters, cut at a clause
-// boundary (see ShortenDefinition). Nothing when no clue is left.
-std::optional<std::string> DefinitionClue(std::string_view gloss);
-
-// A definition over 50 characters cut at the last clause boundary (a colon, a comma, " that",
-// " which", " with", " usually", " especially", " or", ...) that leaves at most 50 and at least
-// 12 characters and does not end on "and", "or", "of", "the", "a", "an" or "to". Nothing when
-// there is no such boundary. A text of 50 characters or fewer is returned as it is.
-std::optional<std::string> ShortenDefinition(std::string_view text);
-
-// Whether a clue gives its answer away: a run of letters and digits of the clue, folded to
-// capitals, holds the answer or one of its base forms, or begins with the answer's first five
-// letters (the whole answer when shorter).
-bool GivesAnswerAway(std::string_view clue, std::string_view answer,
-                     const std::vector<std::string>& baseForms);
 
 // Whether a gloss calls its sense obscene, vulgar, offensive, disparaging, derogatory or an
 // ethnic slur.
@@ -53,33 +44,70 @@ bool IsBlockedSynset(const Synset& synset);
 // words ask the data files little.
 class ClueFinder {
   public:
-    explicit ClueFinder(WordNet& wordnet) : wordnet_(wordnet) {}
+    explicit ClueFinder(WordNet& wordnet);
+    ~ClueFinder();
+    ClueFinder(const ClueFinder&) = delete;
+    ClueFinder& operator=(const ClueFinder&) = delete;
 
     // Whether the dictionary can be read (reads its index at the first call).
     bool Available() { return wordnet_.Available(); }
     WordNet& wordnet() { return wordnet_; }
 
-    // At most `limit` candidates for a word (any text: it is folded as the grid holds words):
-    // the word's own form before its base forms; within a form nouns, verbs, adjectives,
-    // adverbs; within each, at most four senses, most frequent first; for each sense its
-    // definition, its other words, then "Kind of " and the first word of its hypernym.
-    // With ownFormOnly, only those of the word's own form.
+    // At most `limit` drafts for a word (any text: it is folded as the grid holds words).
+    // The senses of the word and those of its base forms are taken together, the most often
+    // used first by the dictionary's counts (ties and senses never counted in the index's
+    // order). A base form's sense gives drafts in the word's own form (a plural, a past, a
+    // comparative, ...) where they can be made. Within a sense: its definition, its other
+    // words, related adjectives, a shortened definition, fill-in-the-blank examples, then
+    // weak drafts ("Kind of ..."); at most three drafts a sense. The drafts of the word's own
+    // form come first, the weak ones after the others; drafts that define a base form and
+    // cannot agree with the word come last, with the base form. None holds a part of the
+    // answer. With ownFormOnly, only drafts of the word's own form.
     std::vector<ClueCandidate> Candidates(std::string_view word,
                                           std::size_t limit = kMaxClueCandidates,
                                           bool ownFormOnly = false);
-    // The first candidate of the word's own form; empty when there is none.
+    // The first draft of the word's own form; empty when there is none.
     std::string FirstOwnCandidate(std::string_view word);
 
   private:
+    class Classes;
+    struct Word;
+    struct Source;
+    struct Draft;
+    struct Derivation;
+
+    void SenseDrafts(Word& word, const Source& source, const Synset& synset, bool ownFormOnly,
+                     const std::function<bool(Draft&)>& take);
+    std::optional<std::string> InflectDefinition(std::string_view definition, PartOfSpeech pos,
+                                                 Inflection inflection);
+    std::optional<std::string> InflectPhrase(std::string_view phrase, PartOfSpeech pos,
+                                             Inflection inflection);
+    std::optional<std::string> InflectNounPhrase(std::string_view text);
+    std::optional<std::string> InflectVerbPhrase(std::string_view text, Inflection inflection);
+    std::optional<Draft> DefinitionDraft(Word& word, const std::string& text,
+                                         const std::string& base);
+    bool Leaks(Word& word, std::string_view text);
+    const std::optional<Synset>& SynsetOf(Word& word, PartOfSpeech pos, std::uint32_t offset);
+    const std::vector<std::string>& BasesOf(const std::string& folded);
+    const std::vector<std::pair<PartOfSpeech, std::uint32_t>>& SensesOf(const std::string& folded);
+    const std::vector<std::string>& AnswerParts(Word& word);
+    const std::vector<Derivation>& Derivations(Word& word);
+    bool Derived(Word& word, const std::string& run);
+    bool ScientificName(std::string_view words);
     bool OffensiveSense(PartOfSpeech pos, std::uint32_t offset, const Synset& synset);
     bool OffensiveSense(PartOfSpeech pos, std::uint32_t offset);
     bool OffensiveWord(const std::string& folded);
     bool OffensiveDomain(std::uint32_t offset, PartOfSpeech pos);
 
     WordNet& wordnet_;
+    Inflector inflector_;
+    std::unique_ptr<Classes> classes_;
     std::unordered_map<std::uint64_t, bool> offensiveSenses_;
     std::unordered_map<std::uint64_t, bool> offensiveDomains_;
     std::unordered_map<std::string, bool> offensiveWords_;
+    std::unordered_map<std::string, std::vector<std::string>> bases_;  // of words of drafts
+    std::unordered_map<std::string, std::vector<std::pair<PartOfSpeech, std::uint32_t>>>
+        senses_;  // of words of drafts
 };
 
 }  // namespace tg

@@ -100,9 +100,16 @@ struct Detachment {
 };
 constexpr Detachment kNounRules[] = {{"S", ""},      {"SES", "S"},   {"XES", "X"},   {"ZES", "Z"},
                                      {"CHES", "CH"}, {"SHES", "SH"}, {"MEN", "MAN"}, {"IES", "Y"}};
-constexpr Detachment kVerbRules[] = {{"S", ""},   {"IES", "Y"}, {"ES", "E"},  {"ES", ""},
-                                     {"ED", "E"}, {"ED", ""},   {"ING", "E"}, {"ING", ""}};
-constexpr Detachment kAdjectiveRules[] = {{"ER", ""}, {"EST", ""}, {"ER", "E"}, {"EST", "E"}};
+// Beside WordNet's own rules, those of a y turned i (CARRIED, CRUNCHIER) that its exception
+// lists hold for common words only.
+constexpr Detachment kVerbRules[] = {{"S", ""},    {"IES", "Y"}, {"ES", "E"},
+                                     {"ES", ""},   {"ED", "E"},  {"ED", ""},
+                                     {"ING", "E"}, {"ING", ""},  {"IED", "Y"}};
+constexpr Detachment kAdjectiveRules[] = {{"ER", ""},   {"EST", ""},  {"ER", "E"},
+                                          {"EST", "E"}, {"IER", "Y"}, {"IEST", "Y"}};
+// Endings after which a doubled final consonant is undone (COSTARRED, WETTEST).
+constexpr std::string_view kDoublingVerbEndings[] = {"ED", "ING"};
+constexpr std::string_view kDoublingAdjectiveEndings[] = {"ER", "EST"};
 
 }  // namespace
 
@@ -145,8 +152,13 @@ void WordNet::Load() {
         const std::string path = folder_ + "/index." + kPosNames[PosIndex(pos)];
         if (!ReadWholeFile(path, indexTexts[PosIndex(pos)], kMaxIndexBytes)) return;
     }
+    // Without the counts every sense counts 0 and the index's order stands.
+    std::array<SenseCounts, 4> counts;
+    std::string countText;
+    if (ReadWholeFile(folder_ + "/cntlist.rev", countText, kMaxIndexBytes))
+        ReadSenseCounts(countText, counts);
     for (const PartOfSpeech pos : kPartsOfSpeech) {
-        ReadIndex(pos, indexTexts[PosIndex(pos)]);
+        ReadIndex(pos, indexTexts[PosIndex(pos)], counts[PosIndex(pos)]);
         indexTexts[PosIndex(pos)] = std::string();
         std::string exceptions;
         // A missing exception list only leaves its irregular forms unknown.
@@ -166,10 +178,68 @@ void WordNet::Load() {
     }
     keys_.shrink_to_fit();
     offsets_.shrink_to_fit();
+    counts_.shrink_to_fit();
+    // Where the keys that begin with each pair of characters begin.
+    for (const PartOfSpeech pos : kPartsOfSpeech) {
+        const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+        std::vector<std::uint32_t>& starts = pairStarts_[PosIndex(pos)];
+        starts.assign(kPairs + 1, 0);
+        std::size_t at = 0;
+        for (std::size_t pair = 0; pair < kPairs; ++pair) {
+            starts[pair] = static_cast<std::uint32_t>(at);
+            while (at < entries.size() && PairOf(KeyOf(entries[at])) == pair) ++at;
+        }
+        starts[kPairs] = static_cast<std::uint32_t>(entries.size());
+    }
     available_ = true;
 }
 
-void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text) {
+void WordNet::ReadSenseCounts(std::string_view text, std::array<SenseCounts, 4>& counts) {
+    // A line: "lemma%ss_type:lex_filenum:lex_id:head_word:head_id sense_number tag_cnt"; the
+    // type 5 (an adjective satellite) counts with the adjectives.
+    ForEachLine(text, [&](std::string_view line) {
+        Fields fields(line);
+        const auto key = fields.Next();
+        const auto number = Number(fields.Next(), 10, 6);
+        const auto count = Number(fields.Next(), 10, 9);
+        if (!key || !number || !count || *number == 0) return;
+        const std::size_t percent = key->find('%');
+        if (percent == std::string_view::npos || percent == 0 || percent + 1 >= key->size()) return;
+        const char type = (*key)[percent + 1];
+        if (type < '1' || type > '5') return;
+        const std::size_t pos = type == '5' ? 2 : static_cast<std::size_t>(type - '1');
+        counts[pos].push_back({key->substr(0, percent), *number, *count});
+    });
+    for (SenseCounts& list : counts)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const CountLine& a, const CountLine& b) { return a.lemma < b.lemma; });
+}
+
+std::size_t WordNet::PairOf(std::string_view folded) {
+    // 0 for no character, 1 to 10 the digits, 11 to 36 the letters.
+    auto code = [&](std::size_t i) -> std::size_t {
+        if (i >= folded.size()) return 0;
+        const char c = folded[i];
+        if (c >= '0' && c <= '9') return static_cast<std::size_t>(c - '0') + 1;
+        if (c >= 'A' && c <= 'Z') return static_cast<std::size_t>(c - 'A') + 11;
+        return 0;
+    };
+    return code(0) * 37 + code(1);
+}
+
+std::pair<std::vector<WordNet::IndexEntry>::const_iterator,
+          std::vector<WordNet::IndexEntry>::const_iterator>
+WordNet::EntriesOf(std::string_view folded, PartOfSpeech pos) const {
+    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+    const std::vector<std::uint32_t>& starts = pairStarts_[PosIndex(pos)];
+    if (starts.empty() || folded.empty()) return {entries.end(), entries.end()};
+    const std::size_t pair = PairOf(folded);
+    const auto first = entries.begin() + starts[pair];
+    const auto last = entries.begin() + starts[pair + 1];
+    return std::equal_range(first, last, folded, Less{this});
+}
+
+void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text, const SenseCounts& counts) {
     std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
     ForEachLine(text, [&](std::string_view line) {
         // The licence at the top: lines that begin with two blanks.
@@ -190,8 +260,14 @@ void WordNet::ReadIndex(PartOfSpeech pos, std::string_view text) {
             const auto offset = Number(fields.Next(), 10, 10);
             if (!offset) break;
             offsets_.push_back(*offset);
+            counts_.push_back(0);
         }
         const auto count = static_cast<std::uint32_t>(offsets_.size()) - first;
+        const auto counted = std::equal_range(
+            counts.begin(), counts.end(), CountLine{*lemma, 0, 0},
+            [](const CountLine& a, const CountLine& b) { return a.lemma < b.lemma; });
+        for (auto c = counted.first; c != counted.second; ++c)
+            if (c->number <= count) counts_[first + c->number - 1] = c->count;
         if (count == 0) return;
         entries.push_back({static_cast<std::uint32_t>(keys_.size()),
                            static_cast<std::uint32_t>(key.size()), first, count});
@@ -217,31 +293,66 @@ void WordNet::ReadExceptions(PartOfSpeech pos, std::string_view text) {
     });
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a.inflected < b.inflected; });
+    std::vector<std::uint32_t>& byBase = exceptionsByBase_[PosIndex(pos)];
+    byBase.resize(list.size());
+    for (std::uint32_t i = 0; i < list.size(); ++i) byBase[i] = i;
+    // The list's own order among the forms of one base.
+    std::stable_sort(byBase.begin(), byBase.end(), [&list](std::uint32_t a, std::uint32_t b) {
+        return list[a].base < list[b].base;
+    });
 }
 
-std::vector<std::uint32_t> WordNet::Senses(std::string_view folded, PartOfSpeech pos) {
-    std::vector<std::uint32_t> senses;
-    if (!Available()) return senses;
-    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
+std::vector<std::string> WordNet::IrregularForms(std::string_view folded, PartOfSpeech pos) {
+    std::vector<std::string> forms;
+    if (!Available()) return forms;
+    const std::vector<Exception>& list = exceptions_[PosIndex(pos)];
+    const std::vector<std::uint32_t>& byBase = exceptionsByBase_[PosIndex(pos)];
     auto at = std::lower_bound(
-        entries.begin(), entries.end(), folded,
-        [this](const IndexEntry& e, std::string_view key) { return KeyOf(e) < key; });
-    for (; at != entries.end() && KeyOf(*at) == folded; ++at) {
+        byBase.begin(), byBase.end(), folded,
+        [&list](std::uint32_t e, std::string_view key) { return list[e].base < key; });
+    for (; at != byBase.end() && list[*at].base == folded; ++at)
+        if (std::find(forms.begin(), forms.end(), list[*at].inflected) == forms.end())
+            forms.push_back(list[*at].inflected);
+    return forms;
+}
+
+std::vector<Sense> WordNet::Senses(std::string_view folded, PartOfSpeech pos) {
+    std::vector<Sense> senses;
+    if (!Available()) return senses;
+    const auto [first, last] = EntriesOf(folded, pos);
+    for (auto at = first; at != last; ++at) {
         for (std::uint32_t i = 0; i < at->offsetCount; ++i) {
             const std::uint32_t offset = offsets_[at->firstOffset + i];
-            if (std::find(senses.begin(), senses.end(), offset) == senses.end())
-                senses.push_back(offset);
+            const std::uint32_t count = counts_[at->firstOffset + i];
+            const auto had = std::find_if(senses.begin(), senses.end(),
+                                          [offset](const Sense& s) { return s.offset == offset; });
+            // Spellings that fold alike share a synset: it counts as often as either.
+            if (had == senses.end()) {
+                senses.push_back({offset, count});
+            } else {
+                had->count = std::max(had->count, count);
+            }
         }
     }
     return senses;
 }
 
+std::uint32_t WordNet::SenseCount(std::string_view folded, PartOfSpeech pos, std::uint32_t offset) {
+    for (const Sense& sense : Senses(folded, pos))
+        if (sense.offset == offset) return sense.count;
+    return 0;
+}
+
+bool WordNet::HoldsAny(std::string_view folded) {
+    for (const PartOfSpeech pos : kPartsOfSpeech)
+        if (Holds(folded, pos)) return true;
+    return false;
+}
+
 bool WordNet::Holds(std::string_view folded, PartOfSpeech pos) {
-    const std::vector<IndexEntry>& entries = index_[PosIndex(pos)];
-    const auto at = std::lower_bound(
-        entries.begin(), entries.end(), folded,
-        [this](const IndexEntry& e, std::string_view key) { return KeyOf(e) < key; });
-    return at != entries.end() && KeyOf(*at) == folded;
+    if (!Available()) return false;
+    const auto [first, last] = EntriesOf(folded, pos);
+    return first != last;
 }
 
 std::vector<std::string> WordNet::BaseForms(std::string_view folded, PartOfSpeech pos) {
@@ -279,6 +390,17 @@ std::vector<std::string> WordNet::BaseForms(std::string_view folded, PartOfSpeec
         base += rule.ending;
         add(std::move(base));
     }
+    // A doubled final consonant before the ending: COSTARRED, WETTEST.
+    std::span<const std::string_view> doubling;
+    if (pos == PartOfSpeech::kVerb) doubling = kDoublingVerbEndings;
+    if (pos == PartOfSpeech::kAdjective) doubling = kDoublingAdjectiveEndings;
+    for (const std::string_view ending : doubling) {
+        const std::size_t n = folded.size();
+        if (n < ending.size() + 3 || !folded.ends_with(ending)) continue;
+        const std::size_t last = n - ending.size() - 1;
+        if (folded[last] != folded[last - 1]) continue;
+        add(std::string(folded.substr(0, last)));
+    }
     return bases;
 }
 
@@ -289,7 +411,7 @@ WordSenses WordNet::LookUp(std::string_view folded) {
     for (const PartOfSpeech pos : kPartsOfSpeech) senses.own[PosIndex(pos)] = Senses(folded, pos);
     for (const PartOfSpeech pos : kPartsOfSpeech) {
         for (std::string& base : BaseForms(folded, pos)) {
-            std::vector<std::uint32_t> baseSenses = Senses(base, pos);
+            std::vector<Sense> baseSenses = Senses(base, pos);
             senses.bases.push_back({BaseForm{std::move(base), pos}, std::move(baseSenses)});
         }
     }
@@ -339,6 +461,7 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
     const auto wordCount = Number(fields.Next(), 16, 2);
     if (!wordCount || *wordCount == 0) return std::nullopt;
     Synset synset;
+    synset.satellite = *type == "s";
     for (std::uint32_t i = 0; i < *wordCount; ++i) {
         const auto word = fields.Next();
         if (!word || !Number(fields.Next(), 16, 2)) return std::nullopt;
@@ -346,15 +469,26 @@ std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset
     }
     const auto pointerCount = Number(fields.Next(), 10, 3);
     if (!pointerCount) return std::nullopt;
+    synset.pointers.reserve(std::min<std::uint32_t>(*pointerCount, 16));
     for (std::uint32_t i = 0; i < *pointerCount; ++i) {
         const auto symbol = fields.Next();
-        const auto target = Number(fields.Next(), 10, 10);
+        const auto offsetField = fields.Next();
         const auto targetPos = fields.Next();
         const auto sourceTarget = fields.Next();
-        if (!symbol || !target || !targetPos || !sourceTarget) return std::nullopt;
+        if (!symbol || !offsetField || !targetPos || !sourceTarget) return std::nullopt;
+        // The long lists of narrower senses and parts are never followed: only counted.
+        if (*symbol == "~" || *symbol == "~i" || symbol->starts_with('%') ||
+            symbol->starts_with('#'))
+            continue;
+        const auto target = Number(offsetField, 10, 10);
+        if (!target) return std::nullopt;
         const auto p = PosOfCode(*targetPos);
         if (!p) return std::nullopt;
-        synset.pointers.push_back({std::string(*symbol), *target, *p});
+        // A field that is no four hex digits names no words: the pointer holds for the synset.
+        const std::uint32_t words = Number(sourceTarget, 16, 4).value_or(0);
+        synset.pointers.push_back({std::string(*symbol), *target, *p,
+                                   static_cast<std::uint8_t>(words >> 8),
+                                   static_cast<std::uint8_t>(words & 0xFF)});
     }
     synset.gloss = line.substr(bar + 3);
     while (!synset.gloss.empty() && synset.gloss.back() == ' ') synset.gloss.pop_back();

@@ -339,17 +339,15 @@ QMenu* MainWindow::ClueBoxMenu() {
     QMenu* suggest = menu->addMenu("Suggest a Clue");
     suggest->setObjectName("mnuSuggestClue");
     // The candidates are looked up when the menu opens, not before.
-    if (!clueFinder_.Available()) {
-        suggest->addAction(kNoDictionaryMessage)->setEnabled(false);
-        return menu;
-    }
-    const std::vector<ClueCandidate> candidates = ClueBoxSuggestions(*form_, clueFinder_);
-    if (candidates.empty()) suggest->addAction(kNoSuggestionText)->setEnabled(false);
-    for (const ClueCandidate& c : candidates) {
-        QString text = TextToQt(c.text).replace('&', "&&");
-        if (!c.baseForm.empty()) text += "\t" + TextToQt(c.Label());
-        const std::string clue = c.text;
-        connect(suggest->addAction(text), &QAction::triggered, this,
+    for (const ClueBoxEntry& entry : ClueBoxMenuEntries(*form_, clueFinder_)) {
+        QAction* action = suggest->addAction(TextToQt(entry.caption).replace('&', "&&"));
+        action->setEnabled(entry.enabled);
+        if (!entry.enabled) continue;
+        // The clue the box holds has a check mark; the others none, as they are no options.
+        action->setCheckable(entry.marked);
+        action->setChecked(entry.marked);
+        const std::string clue = entry.clue;
+        connect(action, &QAction::triggered, this,
                 [this, clue] { Run([&] { TakeClueBoxSuggestion(*form_, clue); }); });
     }
     return menu;

@@ -8,6 +8,7 @@
 #include "platform/progress.h"
 
 class QComboBox;
+class QLabel;
 class QTableView;
 
 namespace tg {
@@ -20,7 +21,8 @@ inline constexpr const char* kWordNetCredit =
 
 // Edit, Suggest Clues: a table of the list's words, each with its current clue, an editable
 // box holding its first draft clue (the others in its drop-down) and a box to take it. Rows
-// are looked up as they come into view.
+// are looked up as they come into view. No button is the default: Enter never takes or
+// applies anything, and closing with choices not applied asks first.
 class SuggestCluesWindow : public QDialog {
     Q_OBJECT
   public:
@@ -32,9 +34,15 @@ class SuggestCluesWindow : public QDialog {
     SuggestClues& suggestions() { return suggestions_; }
     QTableView* table() const { return table_; }
 
+    // Close, Escape and the close box.
+    void reject() override;
+
   private:
     void TakeAllFirst();
     void Apply();
+    // What is typed in a row's open box goes into the row, and the box closes, before a command
+    // acts on the rows.
+    void CloseEdit();
 
     SuggestClues suggestions_;
     ProgressReports& progress_;
@@ -42,6 +50,7 @@ class SuggestCluesWindow : public QDialog {
     SuggestionModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QComboBox* scope_ = nullptr;
+    QLabel* applied_ = nullptr;  // what Apply did
 };
 
 }  // namespace tg
