@@ -171,9 +171,13 @@ MiniWordNet DraftsWordNet() {
               "travel through water; \"the children swam across the river\"");
     db.Synset("travel", 'v', {"travel", "go"}, {}, "change location");
     db.Count("swim", "swim", 12);
-    for (const char* line : {"swam swim", "swum swim", "swimming swim", "travelled travel",
-                             "ate eat", "eaten eat", "took take", "taken take", "made make"})
+    for (const char* line :
+         {"swam swim", "swum swim", "swimming swim", "travelled travel", "ate eat", "eaten eat",
+          "took take", "taken take", "made make", "was be", "were be", "been be"})
         db.Exception('v', line);
+    db.Synset("float", 'v', {"float"}, {{"@", "be"}},
+              "be in motion due to some air or water current");
+    db.Synset("be", 'v', {"be"}, {}, "have the quality of being");
     db.Synset("eat", 'v', {"eat"}, {}, "take in solid food");
     db.Synset("take", 'v', {"take"}, {}, "get into one's hands");
     db.Synset("walk", 'v', {"walk"}, {}, "use one's feet to advance");
@@ -274,6 +278,9 @@ TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
         {"SWUM", {"Traveled through water", "Traveled"}},
         {"SWIMMING", {"Traveling through water", "Traveling"}},
         {"SWIMS", {"Travels through water", "Travels"}},
+        // A broader verb such as "be" says nothing: only the definition.
+        {"FLOATED", {"Was in motion due to some air or water current"}},
+        {"FLOAT", {"Be in motion due to some air or water current"}},
         // An irregular verb in the definition takes the answer's tense.
         {"ATE", {"Took in solid food"}},
         {"EATEN", {"Taken in solid food"}},

@@ -893,6 +893,8 @@ void ClueFinder::SenseDrafts(Word& word, const Source& source, const Synset& syn
             name = Utf8ToWindows1252(climbed->words.front());
         }
         if (pos == PartOfSpeech::kNoun && In(kTooBroad, FoldSpelling(name))) continue;
+        // "be" or "have" says nothing of the verb.
+        if (pos == PartOfSpeech::kVerb && IsFunctionWord(name)) continue;
         if (pos == PartOfSpeech::kVerb) {
             agreeing(inflected ? InflectPhrase(name, pos, source.inflection) : std::nullopt,
                      Capitalized(name), kBroaderVerbTier);
