@@ -23,7 +23,7 @@ namespace tg {
 
 // Failures show the words and where they go.
 static void PrintTo(const LeftOutWord& left, std::ostream* out) {
-    *out << '"' << left.word << "\"" << LeftOutText(left.reason);
+    *out << '"' << left.word << "\" " << LeftOutText(left.reason, left.detail);
 }
 static void PrintTo(const BuildPlacement& p, std::ostream* out) {
     *out << p.word << (p.across ? " across from " : " down from ") << p.start;
@@ -197,17 +197,22 @@ std::vector<BuildCandidate> RandomList(std::mt19937& random, int size,
 
 // What the build must say of each distinct word of the list, worked out from the rules: the
 // reason it is left out, or nothing when it may be placed.
-std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
+std::vector<std::pair<std::string, std::optional<LeftOutWord>>> Fates(
     const std::vector<BuildCandidate>& list, const Puzzle& puzzle) {
-    std::vector<std::pair<std::string, std::optional<LeftOutReason>>> fates;
+    std::vector<std::pair<std::string, std::optional<LeftOutWord>>> fates;
     std::set<std::string> seen;
     for (const BuildCandidate& candidate : list) {
         const std::string word(TrimRight(candidate.word));
         if (!seen.insert(word).second) continue;
         std::optional<LeftOutReason> reason;
+        int detail = 0;
         bool inPuzzle = false;
         for (int i = 0; i < puzzle.WordCount; ++i) inPuzzle |= puzzle.Words[i].WordText() == word;
-        if (!std::all_of(word.begin(), word.end(), IsWordCharacter)) {
+        const auto odd = std::find_if_not(word.begin(), word.end(), IsWordCharacter);
+        if (odd != word.end() && *odd == '\xD1') {
+            reason = LeftOutReason::kForeignLetter;
+            detail = 0xD1;
+        } else if (odd != word.end()) {
             reason = LeftOutReason::kNotLettersOrDigits;
         } else if (std::any_of(word.begin(), word.end(),
                                [](char c) { return c >= 'a' && c <= 'z'; })) {
@@ -219,9 +224,26 @@ std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
         } else if (inPuzzle) {
             reason = LeftOutReason::kAlreadyPlaced;
         }
-        fates.emplace_back(word, reason);
+        fates.emplace_back(
+            word, reason ? std::optional<LeftOutWord>({word, *reason, detail}) : std::nullopt);
     }
     return fates;
+}
+
+// Whether the word holds a capital that the grid or another word that may be placed holds.
+bool SharesALetter(const std::string& word,
+                   const std::vector<std::pair<std::string, std::optional<LeftOutWord>>>& fates,
+                   const Puzzle& puzzle) {
+    for (const char c : word) {
+        if (c < 'A' || c > 'Z') continue;
+        for (int n = 1; n <= kSquares; ++n) {
+            if (puzzle.Cells[n].Letter == c) return true;
+        }
+        for (const auto& [other, fate] : fates) {
+            if (!fate && other != word && other.find(c) != std::string::npos) return true;
+        }
+    }
+    return false;
 }
 
 // Builds on the board's puzzle, places the result and checks it: the placements and the words
@@ -249,11 +271,13 @@ void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::u
         EXPECT_TRUE(fate != fates.end() && !fate->second) << p.word << " may not be placed";
     }
     std::vector<LeftOutWord> expectedLeftOut;
-    for (const auto& [word, reason] : fates) {
-        if (reason) {
-            expectedLeftOut.push_back({word, *reason});
+    for (const auto& [word, fate] : fates) {
+        if (fate) {
+            expectedLeftOut.push_back(*fate);
         } else if (!placed.contains(word)) {
-            expectedLeftOut.push_back({word, LeftOutReason::kNoPlace});
+            expectedLeftOut.push_back({word, SharesALetter(word, fates, before)
+                                                 ? LeftOutReason::kNoPlace
+                                                 : LeftOutReason::kSharesNoLetter});
         }
     }
     EXPECT_EQ(result.leftOut, expectedLeftOut);
@@ -353,8 +377,8 @@ TEST(PuzzleBuilder, HandBuiltLists) {
          {"ICE CREAM", "NI\xD1O", "NI\xC3\x91O", "TAXI", "CAT-", " AXE"},
          {"TAXI"},
          {{"ICE CREAM", R::kNotLettersOrDigits},
-          {"NI\xD1O", R::kNotLettersOrDigits},
-          {"NI\xC3\x91O", R::kNotLettersOrDigits},
+          {"NI\xD1O", R::kForeignLetter, 0xD1},
+          {"NI\xC3\x91O", R::kForeignLetter, 0xC3},
           {"CAT-", R::kNotLettersOrDigits},
           {" AXE", R::kNotLettersOrDigits}}},
         {"fewer than two characters",
@@ -372,7 +396,7 @@ TEST(PuzzleBuilder, HandBuiltLists) {
          {{"R2D2", SquareAt(5, 5), true}},
          {"R2D2", "K9", "22", "DROID"},
          {"DROID"},
-         {{"R2D2", R::kAlreadyPlaced}, {"K9", R::kNoPlace}, {"22", R::kNoPlace}}},
+         {{"R2D2", R::kAlreadyPlaced}, {"K9", R::kSharesNoLetter}, {"22", R::kSharesNoLetter}}},
         {"no room left",
          FullGrid(),
          {"AB", "ABC", "BA"},
@@ -414,7 +438,7 @@ TEST(PuzzleBuilder, OneWordGoesInWhenNoMoreCan) {
         LeftOutReason others;
     };
     const OneCase cases[] = {
-        {"no shared letter", {}, {"ABC", "DEF", "GHI", "JKL"}, LeftOutReason::kNoPlace},
+        {"no shared letter", {}, {"ABC", "DEF", "GHI", "JKL"}, LeftOutReason::kSharesNoLetter},
         {"room for one word",
          CrowdedTop(147, true),
          {"SIN", "GIN", "CAR", "ION"},
@@ -683,16 +707,26 @@ TEST(PuzzleBuilder, WordsWithoutAClueComeLast) {
     }
 }
 
+// Each reason reads on its own after the word, and names what it must.
 TEST(PuzzleBuilder, EachReasonHasItsOwnText) {
-    std::set<std::string_view> texts;
-    for (const LeftOutReason reason :
-         {LeftOutReason::kNotLettersOrDigits, LeftOutReason::kSmallLetters,
-          LeftOutReason::kTooShort, LeftOutReason::kTooLong, LeftOutReason::kAlreadyPlaced,
-          LeftOutReason::kNoPlace, LeftOutReason::kPuzzleFull}) {
-        EXPECT_FALSE(LeftOutText(reason).empty());
-        texts.insert(LeftOutText(reason));
-    }
-    EXPECT_EQ(texts.size(), 7u);
+    using R = LeftOutReason;
+    const std::pair<LeftOutWord, std::string> cases[] = {
+        {{"moose", R::kNotInList}, "is not in the word list"},
+        {{"HORSE", R::kNamedAgain, 3}, "is named 3 times"},
+        {{"ICE CREAM", R::kNotLettersOrDigits}, "holds a character other than a letter or a digit"},
+        {{"CAF\xC9", R::kForeignLetter, 0xC9}, "holds \xC9, which the grid cannot hold"},
+        {{"lamb", R::kSmallLetters},
+         "has small letters, which the grid shows as capitals: the puzzle check would not know "
+         "the word"},
+        {{"A", R::kTooShort}, "has fewer than two letters"},
+        {{"ABCDEFGHIJKLMNOPQRSTU", R::kTooLong}, "is longer than a row of the grid"},
+        {{"CAT", R::kAlreadyPlaced}, "is in the puzzle already"},
+        {{"HEN", R::kNoClue}, "has no clue, and the words with a clue went in first"},
+        {{"JAZZ", R::kSharesNoLetter}, "shares no letter with the other words"},
+        {{"OWL", R::kNoPlace}, "found no place among the other words"},
+        {{"DOG", R::kPuzzleFull}, "did not go in: the puzzle holds 149 words"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(LeftOutText(left.reason, left.detail), text);
 }
 
 }  // namespace

@@ -167,8 +167,13 @@ bool Better(const Layout& a, const Layout& b) {
     return a.covered * b.Area() > b.covered * a.Area();
 }
 
-bool IsWordCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+// Bit c: the word holds the capital 'A' + c.
+std::uint32_t LettersOf(std::string_view text) {
+    std::uint32_t letters = 0;
+    for (const char c : text) {
+        if (HoldsLetter(c)) letters |= 1u << (c - 'A');
+    }
+    return letters;
 }
 
 // A place where a word may go, with the first word of the index that fits it.
@@ -215,6 +220,10 @@ class Builder {
 
     const std::vector<Word>& words() const { return words_; }
     int room() const { return room_; }
+    // The letters of the puzzle's grid, a bit a capital.
+    std::uint32_t BaseLetters() const {
+        return LettersOf(std::string_view(base_.letters.data(), base_.letters.size()));
+    }
     // The moves of a layout in an order in which each crosses a word placed before it.
     std::vector<Move> ConnectedOrder(const Layout& layout) const;
 
@@ -1127,8 +1136,13 @@ Layout Builder::Run(std::int64_t work, bool stopWhenAllPlaced) {
 // The words of one list, each distinct word once: those the builder may place, and every one
 // in list order with the reason it may not be placed, if any.
 struct ReadList {
+    struct Entry {
+        std::string_view text;
+        std::optional<LeftOutReason> reason;
+        int detail = 0;
+    };
     std::vector<Word> words;
-    std::vector<std::pair<std::string_view, std::optional<LeftOutReason>>> order;
+    std::vector<Entry> order;
 };
 
 // The distinct texts met: an open-addressed table, allocated and freed at once, so that a list
@@ -1172,15 +1186,10 @@ ReadList Read(const std::vector<BuildCandidate>& candidates,
         const std::string_view text = TrimRight(candidate.word);
         if (skip.contains(text) || !seen.Insert(text)) continue;
         std::optional<LeftOutReason> reason;
-        if (!std::all_of(text.begin(), text.end(), IsWordCharacter)) {
-            reason = LeftOutReason::kNotLettersOrDigits;
-        } else if (std::any_of(text.begin(), text.end(),
-                               [](char c) { return c >= 'a' && c <= 'z'; })) {
-            reason = LeftOutReason::kSmallLetters;
-        } else if (text.size() < 2) {
-            reason = LeftOutReason::kTooShort;
-        } else if (text.size() > static_cast<std::size_t>(kColumns)) {
-            reason = LeftOutReason::kTooLong;
+        LeftOutReason unplaceable{};
+        int detail = 0;
+        if (UnplaceableReason(text, unplaceable, detail)) {
+            reason = unplaceable;
         } else if (placed.contains(text)) {
             reason = LeftOutReason::kAlreadyPlaced;
         } else {
@@ -1191,7 +1200,7 @@ ReadList Read(const std::vector<BuildCandidate>& candidates,
             word.rank = (word.length == 2 ? 2 : 0) + (Trim(candidate.clue).empty() ? 1 : 0);
             list.words.push_back(std::move(word));
         }
-        list.order.emplace_back(text, reason);
+        list.order.push_back({text, reason, detail});
     }
     return list;
 }
@@ -1207,16 +1216,39 @@ void Emit(const Builder& builder, const Layout& best, const ReadList& list, Buil
         result.placements.push_back({word.text, word.clue, move.start + 1, move.across});
     }
     const bool full = static_cast<int>(moves.size()) >= builder.room();
+    // Which letters the words hold, to tell a word that nothing could cross from one that found
+    // no place; and whether words with a clue went in.
+    std::array<int, 26> holding{};
+    for (const Word& word : builder.words()) {
+        const std::uint32_t letters = LettersOf(word.text);
+        for (int c = 0; c < 26; ++c) holding[c] += (letters >> c) & 1;
+    }
+    const std::uint32_t inGrid = builder.BaseLetters();
+    const bool cluedPlaced = std::any_of(moves.begin(), moves.end(), [&](const Move& move) {
+        return builder.words()[move.word].rank % 2 == 0;
+    });
     result.leftOut.reserve(result.leftOut.size() + list.order.size());
     std::size_t next = 0;  // the next word of the builder, in list order
-    for (const auto& [text, reason] : list.order) {
+    for (const auto& entry : list.order) {
         meter.Count();
-        if (reason) {
-            result.leftOut.push_back({std::string(text), *reason});
-        } else if (!used[next++]) {
-            result.leftOut.push_back(
-                {std::string(text), full ? LeftOutReason::kPuzzleFull : LeftOutReason::kNoPlace});
+        if (entry.reason) {
+            result.leftOut.push_back({std::string(entry.text), *entry.reason, entry.detail});
+            continue;
         }
+        const Word& word = builder.words()[next];
+        if (used[next++]) continue;
+        const std::uint32_t letters = LettersOf(word.text);
+        bool shares = (letters & inGrid) != 0;
+        for (int c = 0; c < 26 && !shares; ++c) shares = (letters >> c & 1) && holding[c] > 1;
+        LeftOutReason reason = LeftOutReason::kNoPlace;
+        if (full) {
+            reason = LeftOutReason::kPuzzleFull;
+        } else if (!shares) {
+            reason = LeftOutReason::kSharesNoLetter;
+        } else if (word.rank % 2 == 1 && cluedPlaced) {
+            reason = LeftOutReason::kNoClue;
+        }
+        result.leftOut.push_back({std::string(entry.text), reason});
     }
 }
 
@@ -1233,27 +1265,6 @@ void AddToPuzzle(Puzzle& puzzle, const BuildPlacement& p) {
 }
 
 }  // namespace
-
-std::string_view LeftOutText(LeftOutReason reason) {
-    switch (reason) {
-        case LeftOutReason::kNotLettersOrDigits:
-            return " holds a character other than a letter or a digit.";
-        case LeftOutReason::kSmallLetters:
-            return " has small letters, which the grid shows as capitals: the puzzle check "
-                   "would not know the word.";
-        case LeftOutReason::kTooShort:
-            return " has fewer than two letters.";
-        case LeftOutReason::kTooLong:
-            return " is longer than a row of the grid.";
-        case LeftOutReason::kAlreadyPlaced:
-            return " is in the puzzle already.";
-        case LeftOutReason::kNoPlace:
-            return " found no place among the other words.";
-        case LeftOutReason::kPuzzleFull:
-            return " did not go in: the puzzle holds 149 words.";
-    }
-    return {};
-}
 
 BuildResult BuildPuzzle(const Puzzle& puzzle, const std::vector<BuildCandidate>& candidates,
                         std::uint32_t seed, const BuildOptions& options) {
@@ -1272,7 +1283,7 @@ BuildResult BuildPuzzle(const Puzzle& puzzle, const std::vector<BuildCandidate>&
         std::unordered_set<std::string_view> theme;
         if (!options.theme.empty()) {
             ReadList themeList = Read(options.theme, placed, {}, meter);
-            for (const auto& [text, reason] : themeList.order) theme.insert(text);
+            for (const auto& entry : themeList.order) theme.insert(entry.text);
             Builder builder(puzzle, std::move(themeList.words), seed, meter);
             Emit(builder, builder.Run(work, true), themeList, result, meter);
             for (const BuildPlacement& p : result.placements) AddToPuzzle(start, p);

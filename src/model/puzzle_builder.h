@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/build_reasons.h"
 #include "model/puzzle.h"
 
 namespace tg {
@@ -27,26 +28,6 @@ struct BuildPlacement {
     bool across = true;
     bool operator==(const BuildPlacement&) const = default;
 };
-
-// Why a word of the list is not among the placements.
-enum class LeftOutReason {
-    kNotLettersOrDigits,  // holds a character other than A-Z, a-z and 0-9
-    kSmallLetters,        // holds small letters, which the puzzle check never finds in the grid
-    kTooShort,            // empty, or a single character
-    kTooLong,             // longer than a row of the grid
-    kAlreadyPlaced,       // the puzzle holds it already
-    kNoPlace,             // no place was found for it among the other words
-    kPuzzleFull,          // the puzzle reached 149 words
-};
-
-struct LeftOutWord {
-    std::string word;  // as given, without trailing blanks
-    LeftOutReason reason;
-    bool operator==(const LeftOutWord&) const = default;
-};
-
-// The reason as a sentence that follows the word ("CAT" + " is in the puzzle already.").
-std::string_view LeftOutText(LeftOutReason reason);
 
 // The work of one build is counted in units: a square whose places are looked for, a place
 // tested against the grid, a block of 64 words of the index examined at once, a word written
