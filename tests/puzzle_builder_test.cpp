@@ -598,7 +598,9 @@ TEST(PuzzleBuilder, ACrampedLayoutEndsWithinItsWork) {
         SCOPED_TRACE(work);
         const BuildResult result = BuildPuzzle(board.form.puzzle, list, 3, {work, {}, {}});
         EXPECT_LE(result.workDone, static_cast<std::int64_t>(3 * list.size()) + work);
-        if (work >= 100) EXPECT_EQ(result.placements.size(), list.size());
+        if (work >= 100) {
+            EXPECT_EQ(result.placements.size(), list.size());
+        }
         Board placed;
         ASSERT_TRUE(PlaceEach(placed, result.placements));
         EXPECT_TRUE(CleanConnectedGrid(placed.form.puzzle));
