@@ -638,57 +638,93 @@ TEST(PuzzleBuilder, MoreWordsNeverGiveAWorsePuzzle) {
     }
 }
 
-// Theme words are placed first, each one that a build of the theme alone places; the list fills
-// the grid around them; a theme word in the list is the theme's.
-TEST(PuzzleBuilder, ThemeWordsFirstThenTheFill) {
+// Theme words are placed first: those that cross each other come first, and every other theme
+// word that a word of the list can cross is joined to them through the fill; the list fills the
+// grid around them; a theme word in the list is the theme's. A theme word nothing can cross
+// says so.
+TEST(PuzzleBuilder, EveryThemeWordGoesInThroughTheFill) {
     const std::vector<BuildCandidate> common = FixtureList("common.tgl");
     ASSERT_FALSE(common.empty());
     std::vector<std::vector<BuildCandidate>> themes;
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < 3; ++t) {
         std::vector<BuildCandidate> theme;
         for (int k = 0; k < 5; ++k)
             theme.push_back(common[static_cast<std::size_t>(37 * t + 11 * k)]);
         themes.push_back(theme);
     }
-    // A word sharing no letter with the others, and one of small letters.
-    themes.push_back({{"HORSE", "Steed"}, {"HATS", ""}, {"QUIZ", "Test"}, {"goat", ""}});
+    // Words that share no letter with each other; one without a clue, one of small letters,
+    // one of digits that nothing can cross.
+    themes.push_back({{"JAZZ", "Music"}, {"SWING", ""}, {"BEBOP", "Style"}});
+    themes.push_back({{"LYMPH", "Fluid"},
+                      {"JAZZ", "Music"},
+                      {"QUICK", "Fast"},
+                      {"FROWN", "Scowl"},
+                      {"VEST", "Garment"}});
+    themes.push_back(
+        {{"HORSE", "Steed"}, {"HATS", ""}, {"QUIZ", "Test"}, {"goat", ""}, {"1999", ""}});
     const Puzzle empty;
     for (const std::vector<BuildCandidate>& theme : themes) {
         SCOPED_TRACE(theme[0].word);
-        BuildOptions options;
-        options.theme = theme;
-        const BuildResult result = BuildPuzzle(empty, common, 3, options);
-        const BuildResult alone = BuildPuzzle(empty, theme, 3);
-        std::set<std::string> themeWords, placed, placedAlone;
-        for (const BuildCandidate& c : theme) themeWords.insert(c.word);
-        for (const BuildPlacement& p : result.placements) placed.insert(p.word);
-        for (const BuildPlacement& p : alone.placements) placedAlone.insert(p.word);
-        for (const std::string& word : placedAlone) EXPECT_TRUE(placed.contains(word)) << word;
-        // The theme's placements come first.
-        for (std::size_t i = 0; i < result.placements.size(); ++i)
-            EXPECT_EQ(themeWords.contains(result.placements[i].word), i < placedAlone.size()) << i;
-        EXPECT_GT(result.placements.size(), placedAlone.size() + 10);
-        // The theme's words left out, then the list's; none twice.
-        std::set<std::string> leftOut;
-        for (const LeftOutWord& left : result.leftOut)
-            EXPECT_TRUE(leftOut.insert(left.word).second) << left.word;
-        EXPECT_EQ(placed.size() + leftOut.size(),
-                  themeWords.size() + common.size() -
-                      std::count_if(theme.begin(), theme.end(), [&](const BuildCandidate& c) {
-                          return std::any_of(
-                              common.begin(), common.end(),
-                              [&](const BuildCandidate& d) { return d.word == c.word; });
-                      }));
-        Board board;
-        ASSERT_TRUE(PlaceEach(board, result.placements));
-        EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+        for (const std::uint32_t seed : {1u, 3u}) {
+            SCOPED_TRACE(seed);
+            BuildOptions options;
+            options.theme = theme;
+            options.work = 400'000;
+            const BuildResult result = BuildPuzzle(empty, common, seed, options);
+            std::set<std::string> themeWords, placed;
+            for (const BuildCandidate& c : theme) themeWords.insert(c.word);
+            for (const BuildPlacement& p : result.placements) placed.insert(p.word);
+            // The theme's own block comes first.
+            ASSERT_FALSE(result.placements.empty());
+            EXPECT_TRUE(themeWords.contains(result.placements[0].word));
+            // Every theme word of capitals that a word of the list shares a letter with is in.
+            for (const BuildCandidate& c : theme) {
+                const bool crossable =
+                    std::all_of(c.word.begin(), c.word.end(),
+                                [](char ch) { return ch >= 'A' && ch <= 'Z'; }) &&
+                    std::any_of(common.begin(), common.end(), [&](const BuildCandidate& d) {
+                        return d.word.find_first_of(c.word) != std::string::npos;
+                    });
+                EXPECT_EQ(placed.contains(c.word), crossable) << c.word;
+            }
+            EXPECT_GT(result.placements.size(), themeWords.size() + 10);
+            // The theme's words left out, then the list's; none twice.
+            std::set<std::string> leftOut;
+            for (const LeftOutWord& left : result.leftOut)
+                EXPECT_TRUE(leftOut.insert(left.word).second) << left.word;
+            EXPECT_EQ(placed.size() + leftOut.size(),
+                      themeWords.size() + common.size() -
+                          std::count_if(theme.begin(), theme.end(), [&](const BuildCandidate& c) {
+                              return std::any_of(
+                                  common.begin(), common.end(),
+                                  [&](const BuildCandidate& d) { return d.word == c.word; });
+                          }));
+            Board board;
+            ASSERT_TRUE(PlaceEach(board, result.placements));
+            EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+        }
     }
-    // In the last theme, QUIZ crosses nothing and goat has small letters.
+    // In the last theme, goat has small letters and nothing crosses 1999.
     BuildOptions options;
     options.theme = themes.back();
+    options.work = 400'000;
     const BuildResult last = BuildPuzzle(empty, common, 3, options);
-    EXPECT_EQ(last.leftOut[0], (LeftOutWord{"QUIZ", LeftOutReason::kNoPlace}));
-    EXPECT_EQ(last.leftOut[1], (LeftOutWord{"goat", LeftOutReason::kSmallLetters}));
+    EXPECT_EQ(last.leftOut[0], (LeftOutWord{"goat", LeftOutReason::kSmallLetters}));
+    EXPECT_EQ(last.leftOut[1], (LeftOutWord{"1999", LeftOutReason::kSharesNoLetter}));
+}
+
+// Without the fill, words that cross none of the others stay out, and say so.
+TEST(PuzzleBuilder, WithoutTheFillWordsApartStayOut) {
+    const Puzzle empty;
+    const BuildResult result =
+        BuildPuzzle(empty, {{"JAZZ", "Music"}, {"SWING", ""}, {"BEBOP", "Style"}, {"BOP", ""}}, 2,
+                    {kSmallWork, {}, {}});
+    std::set<std::string> placed;
+    for (const BuildPlacement& p : result.placements) placed.insert(p.word);
+    EXPECT_EQ(placed, (std::set<std::string>{"BEBOP", "BOP"}));
+    EXPECT_EQ(result.leftOut,
+              (std::vector<LeftOutWord>{{"JAZZ", LeftOutReason::kSharesNoLetter},
+                                        {"SWING", LeftOutReason::kSharesNoLetter}}));
 }
 
 // Words with a clue go in before words without one: the clued words are placed as without the

@@ -29,16 +29,21 @@ Searcher::Searcher(const Puzzle& puzzle, std::vector<Word> words, std::uint32_t 
       base_(ReadBase(puzzle)),
       words_(std::move(words), seed, meter),
       random_(seed),
-      filler_(words_, base_, random_, meter_) {}
+      filler_(words_, base_, random_, meter_) {
+    for (int w = 0; w < words_.size(); ++w) {
+        if (words_[w].theme) theme_.push_back(w);
+    }
+}
 
 bool Searcher::Cramped(const Layout& layout) {
     return layout.Area() * kCrampedOf >= kSquares * kCramped;
 }
 
-std::optional<Layout> Searcher::Insert(const Layout& layout) {
+std::optional<Layout> Searcher::Insert(const Layout& layout, bool theme) {
     if (static_cast<int>(layout.moves.size()) >= base_.room) return std::nullopt;
-    // A word of the tier being filled that the layout lacks, among a few drawn at random.
-    const std::vector<int>& tier = words_.TierList(TierOf(words_.maxRank()));
+    // A word of the theme, or of the tier being filled, that the layout lacks, among a few
+    // drawn at random.
+    const std::vector<int>& tier = theme ? theme_ : words_.TierList(TierOf(words_.maxRank()));
     if (tier.empty()) return std::nullopt;
     std::vector<char> inLayout(static_cast<std::size_t>(words_.size()), 0);
     for (const Move& move : layout.moves) inLayout[move.word] = 1;
@@ -103,9 +108,13 @@ std::optional<Layout> Searcher::Insert(const Layout& layout) {
 }
 
 Layout Searcher::Perturb(const Layout& layout) {
+    // A theme word the layout lacks is put in by force every other time.
+    if (layout.themeWords < static_cast<int>(theme_.size()) && random_.Below(2) == 0) {
+        if (std::optional<Layout> inserted = Insert(layout, true)) return *inserted;
+    }
     // For a list the puzzle could hold most of, a missing word is now and then put in by force.
     if (placeable_ <= 4 * base_.room && random_.Below(3) == 0) {
-        if (std::optional<Layout> inserted = Insert(layout)) return *inserted;
+        if (std::optional<Layout> inserted = Insert(layout, false)) return *inserted;
     }
     std::vector<int> removed;
     std::vector<Move> kept;
@@ -163,8 +172,8 @@ Layout Searcher::Refill(std::vector<Move> kept, const std::vector<int>& barred) 
 }
 
 void Searcher::Search(Layout& current, Layout& best, std::int64_t until, std::int64_t stall) {
-    // Layouts with as many longer words as the current one replace it, so that the search moves
-    // on across equal layouts; the best is kept apart.
+    // Layouts with as many theme words and longer words as the current one replace it, so that
+    // the search moves on across equal layouts; the best is kept apart.
     std::int64_t lastBetter = meter_.done();
     while (meter_.done() < until && !current.moves.empty()) {
         meter_.Count();
@@ -174,7 +183,10 @@ void Searcher::Search(Layout& current, Layout& best, std::int64_t until, std::in
         Layout next = Perturb(current);
         bool keeps = true;
         for (int t = 0; t < perturbFrom_; ++t) keeps = keeps && next.tierWords[t] >= keep_[t];
-        if (keeps && next.longWords >= current.longWords) current = std::move(next);
+        keeps = keeps &&
+                (next.themeWords > current.themeWords ||
+                 (next.themeWords == current.themeWords && next.longWords >= current.longWords));
+        if (keeps) current = std::move(next);
         if (Better(current, best)) {
             best = current;
             lastBetter = meter_.done();

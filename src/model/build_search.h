@@ -15,9 +15,9 @@
 // words come out of the current layout (a few at random, or all near a random square),
 // together with the words that no longer hang together with the rest, and the layout is
 // filled again, the words just taken out last; the result replaces the current layout when it
-// holds as many longer words. The best layout is kept. Later the search goes on inside the best
-// layout's rectangle less one edge line, to find as good a layout in less room. A layout that
-// holds every word is made denser by the search that suits it: with room around it, the
+// holds as many theme words and longer words. The best layout is kept. Later the search goes on
+// inside the best layout's rectangle less one edge line, to find as good a layout in less room. A
+// layout that holds every word is made denser by the search that suits it: with room around it, the
 // search of the whole grid goes on to the end, as it moves freely; filling most of the grid, it
 // hardly moves, and smaller blocks are tried as soon as it stops finding better ones. The words
 // are taken in tiers: the later tiers (the words without a clue, then the two-letter words) are
@@ -58,9 +58,10 @@ class Searcher {
     }
     // Takes some words out of the layout and fills it again.
     Layout Perturb(const Layout& layout);
-    // Puts a word the layout lacks across one of its letters, taking out the words in its way,
-    // and fills the layout again; nothing when no such place is found.
-    std::optional<Layout> Insert(const Layout& layout);
+    // Puts a word the layout lacks (of the theme, or of the tier being filled) across one of its
+    // letters, taking out the words in its way, and fills the layout again; nothing when no such
+    // place is found.
+    std::optional<Layout> Insert(const Layout& layout, bool theme);
     // The layout of the kept words that hang together with the puzzle's own (or, in an empty
     // puzzle, with each other), filled.
     Layout Refill(std::vector<Move> kept, const std::vector<int>& barred);
@@ -82,7 +83,8 @@ class Searcher {
     WordTable words_;
     Random random_;
     Filler filler_;
-    int placeable_ = 0;  // words of the tiers the fill takes
+    std::vector<int> theme_;  // the theme's words
+    int placeable_ = 0;       // words of the tiers the fill takes
     // A later tier only adds: the search takes out only its words, and keeps as many words of
     // the tiers before it as the layout it started from.
     int perturbFrom_ = 0;

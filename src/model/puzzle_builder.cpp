@@ -15,8 +15,9 @@
 
 // Build Puzzle from the words of a list: each distinct word read once with the reason it may
 // not be placed, if any; the theme's words laid out first and standing in the puzzle that the
-// list then fills; the placements of the best layouts in an order that places each word across
-// one before it, and every word left out with its reason.
+// list then fills, the theme's words that crossed none of the others first, so that words of
+// the list join them; the placements of the best layouts in an order that places each word
+// across one before it, and every word left out with its reason.
 
 namespace tg {
 namespace {
@@ -67,15 +68,16 @@ class TextSet {
     std::vector<char> full_;
 };
 
-// Words in `skip` are passed over without a word: another list accounts for them.
+// Words in `skip` are passed over without a word: another list accounts for them. The theme's
+// words all come first, with a clue or without. The words read go after those of `list`.
 ReadList Read(const std::vector<BuildCandidate>& candidates,
               const std::unordered_set<std::string_view>& placed,
-              const std::unordered_set<std::string_view>& skip, Meter& meter) {
-    ReadList list;
+              const std::unordered_set<std::string_view>& skip, bool theme, Meter& meter,
+              ReadList list = {}) {
     // Room for all at once: growing a vector of hundreds of thousands of words would stall
     // between two reports of progress.
-    list.words.reserve(candidates.size());
-    list.order.reserve(candidates.size());
+    list.words.reserve(list.words.size() + candidates.size());
+    list.order.reserve(list.order.size() + candidates.size());
     TextSet seen(candidates.size());
     for (const BuildCandidate& candidate : candidates) {
         meter.Count();
@@ -94,6 +96,7 @@ ReadList Read(const std::vector<BuildCandidate>& candidates,
             word.clue = candidate.clue;
             word.length = static_cast<int>(text.size());
             word.clued = !Trim(candidate.clue).empty();
+            word.theme = theme;
             word.rank = building::RankOf(word.length, word.clued, word.theme);
             list.words.push_back(std::move(word));
         }
@@ -103,8 +106,10 @@ ReadList Read(const std::vector<BuildCandidate>& candidates,
 }
 
 // Adds the build's placements of the best layout to the result, and the list's words left out.
+// With `carry`, the words that found no place go there instead, with their entries, to be
+// placed through the fill.
 void Emit(const Searcher& builder, const Layout& best, const ReadList& list, BuildResult& result,
-          Meter& meter) {
+          Meter& meter, ReadList* carry = nullptr) {
     std::vector<char> used(static_cast<std::size_t>(builder.words().size()), 0);
     const std::vector<Move> moves = builder.ConnectedOrder(best);
     for (const Move& move : moves) {
@@ -134,6 +139,11 @@ void Emit(const Searcher& builder, const Layout& best, const ReadList& list, Bui
         }
         const Word& word = builder.words()[static_cast<int>(next)];
         if (used[next++]) continue;
+        if (carry) {
+            carry->words.push_back(word);
+            carry->order.push_back(entry);
+            continue;
+        }
         const std::uint32_t letters = LettersOf(word.text);
         bool shares = (letters & inGrid) != 0;
         for (int c = 0; c < 26 && !shares; ++c) shares = (letters >> c & 1) && holding[c] > 1;
@@ -142,7 +152,7 @@ void Emit(const Searcher& builder, const Layout& best, const ReadList& list, Bui
             reason = LeftOutReason::kPuzzleFull;
         } else if (!shares) {
             reason = LeftOutReason::kSharesNoLetter;
-        } else if (!word.clued && cluedPlaced) {
+        } else if (!word.theme && !word.clued && cluedPlaced) {
             reason = LeftOutReason::kNoClue;
         }
         result.leftOut.push_back({std::string(entry.text), reason});
@@ -175,17 +185,19 @@ BuildResult BuildPuzzle(const Puzzle& puzzle, const std::vector<BuildCandidate>&
         std::unordered_set<std::string_view> placed;
         for (int i = 0; i < std::clamp(puzzle.WordCount, 0, kWordTableSize); ++i)
             placed.insert(puzzle.Words[i].WordText());
-        // The theme first, built alone; its words then stand in the puzzle the list fills.
+        // The theme first, built alone; its words then stand in the puzzle the list fills. Its
+        // words that found no place among the others come first in the fill, which joins them.
         Puzzle start = puzzle;
         std::unordered_set<std::string_view> theme;
+        ReadList apart;
         if (!options.theme.empty()) {
-            ReadList themeList = Read(options.theme, placed, {}, meter);
+            ReadList themeList = Read(options.theme, placed, {}, true, meter);
             for (const auto& entry : themeList.order) theme.insert(entry.text);
             Searcher builder(puzzle, std::move(themeList.words), seed, meter);
-            Emit(builder, builder.Run(work, true), themeList, result, meter);
+            Emit(builder, builder.Run(work, true), themeList, result, meter, &apart);
             for (const BuildPlacement& p : result.placements) AddToPuzzle(start, p);
         }
-        ReadList list = Read(candidates, placed, theme, meter);
+        ReadList list = Read(candidates, placed, theme, false, meter, std::move(apart));
         Searcher builder(start, std::move(list.words), seed, meter);
         Emit(builder, builder.Run(work, false), list, result, meter);
         meter.Finish();
