@@ -607,6 +607,33 @@ TEST(PuzzleBuilder, ACrampedLayoutEndsWithinItsWork) {
     }
 }
 
+// A search that holds every word of a handful ends once it stops finding better layouts, long
+// before its units are used up; one that stalls short of a word it cannot place starts again
+// until they are.
+TEST(PuzzleBuilder, AFewWordsEndEarlyAndAWordOutUsesTheWork) {
+    const std::vector<BuildCandidate> common = FixtureList("common.tgl");
+    ASSERT_GE(common.size(), 5u);
+    const Puzzle empty;
+    for (const std::size_t size :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}}) {
+        SCOPED_TRACE(size);
+        const std::vector<BuildCandidate> few(common.begin(), common.begin() + size);
+        const BuildResult result = BuildPuzzle(empty, few, 1);
+        EXPECT_EQ(result.placements.size(), size);
+        EXPECT_LT(result.workDone, kDefaultBuildWork / 4);
+        // With a word nothing can cross, the build goes on to the end of its work.
+        std::vector<BuildCandidate> withOut = few;
+        withOut.push_back({"1234", "Digits"});
+        constexpr std::int64_t kWork = 300'000;
+        const BuildResult full = BuildPuzzle(empty, withOut, 1, {kWork, {}, {}});
+        EXPECT_EQ(full.placements.size(), size);
+        EXPECT_GT(full.workDone, kWork * 9 / 10);
+        Board board;
+        ASSERT_TRUE(PlaceEach(board, full.placements));
+        EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+    }
+}
+
 // More words never give a worse puzzle: a list does as well as random halves of it, within two
 // words of three letters or more, and the two-letter entries added to a list of common words
 // never make its puzzle worse.

@@ -50,24 +50,6 @@ bool Frame::Holds(int start, int length, bool across) const {
            (across ? lastColumn < kColumns : lastRow < kRows);
 }
 
-bool Open(const Layout& layout, int n, bool across) {
-    if (layout.letters[n] != ' ') return false;
-    if (across) {
-        const int row = n / kColumns;
-        return (row == 0 || layout.letters[n - kColumns] == ' ') &&
-               (row == kRows - 1 || layout.letters[n + kColumns] == ' ');
-    }
-    const int column = n % kColumns;
-    return (column == 0 || layout.letters[n - 1] == ' ') &&
-           (column == kColumns - 1 || layout.letters[n + 1] == ' ');
-}
-
-bool Crossable(const Layout& layout, int n, bool across) {
-    const auto& same = across ? layout.across : layout.down;
-    const auto& other = across ? layout.down : layout.across;
-    return HoldsLetter(layout.letters[n]) && other[n] != kFree && same[n] == kFree;
-}
-
 namespace {
 
 // Whether the squares before and after a word of that length from `start` are blank.

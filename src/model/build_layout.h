@@ -72,10 +72,24 @@ struct Frame {
 };
 
 // A blank square a word of the direction may take: its neighbours across it are blank.
-bool Open(const Layout& layout, int n, bool across);
+inline bool Open(const Layout& layout, int n, bool across) {
+    if (layout.letters[n] != ' ') return false;
+    if (across) {
+        const int row = n / kColumns;
+        return (row == 0 || layout.letters[n - kColumns] == ' ') &&
+               (row == kRows - 1 || layout.letters[n + kColumns] == ' ');
+    }
+    const int column = n % kColumns;
+    return (column == 0 || layout.letters[n - 1] == ' ') &&
+           (column == kColumns - 1 || layout.letters[n + 1] == ' ');
+}
 // A capital that a word of the direction may cross: a word of the other direction covers it
 // and none of this direction.
-bool Crossable(const Layout& layout, int n, bool across);
+inline bool Crossable(const Layout& layout, int n, bool across) {
+    const auto& same = across ? layout.across : layout.down;
+    const auto& other = across ? layout.down : layout.across;
+    return HoldsLetter(layout.letters[n]) && other[n] != kFree && same[n] == kFree;
+}
 // Whether a word of that length may go on blank squares only, crossing nothing.
 bool FitsAlone(const Layout& layout, const Frame& frame, int start, int length, bool across);
 // Whether the word may go at the place, crossing at least one letter.

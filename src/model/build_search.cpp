@@ -1,6 +1,7 @@
 #include "model/build_search.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tg::building {
 namespace {
@@ -17,6 +18,25 @@ constexpr int kCrampedOf = 4;
 constexpr int kStallSlice = 6;
 // A theme whose words are all placed gets this part of the work to make its block smaller.
 constexpr int kThemeSlice = 10;
+// Short of placing every word, the search has stalled when no better layout came in this part
+// of the work, nor in as long as it took to find the last better one: another start takes the
+// rest of the work, if at least kStartSlice of it is left.
+constexpr int kStallStretch = 64;
+constexpr int kStartSlice = 32;
+// The first tier's layouts as good as the best but for their density that the later tiers try.
+constexpr std::size_t kCandidates = 8;
+// Holding every word, it has stalled when no better layout came in kStallTries tries, doubled
+// for each word (the layouts a list can take grow about twofold with each word), nor in as many
+// tries as it took to find the last better one: the build ends there.
+constexpr int kStallTries = 100;
+
+// The order of layouts but for their density: 1 when a is better, -1 when b is, else 0.
+int Compare(const Layout& a, const Layout& b) {
+    const auto key = [](const Layout& l) {
+        return std::make_tuple(l.themeWords, l.longWords, l.wordLetters, -l.ShortWords());
+    };
+    return key(a) > key(b) ? 1 : key(a) < key(b) ? -1 : 0;
+}
 
 }  // namespace
 
@@ -175,11 +195,16 @@ void Searcher::Search(Layout& current, Layout& best, std::int64_t until, std::in
     // Layouts with as many theme words and longer words as the current one replace it, so that
     // the search moves on across equal layouts; the best is kept apart.
     std::int64_t lastBetter = meter_.done();
-    while (meter_.done() < until && !current.moves.empty()) {
+    while (meter_.done() < until && !current.moves.empty() && !stalled_) {
         meter_.Count();
         if (stopWhenAllPlaced_ && AllPlaced(best) && meter_.done() >= stopAfter_) return;
         if (stall > 0 && meter_.done() - lastBetter > stall && AllPlaced(best) && Cramped(best))
             return;
+        ++tries_;
+        if (Stalled(best)) {
+            stalled_ = true;
+            return;
+        }
         Layout next = Perturb(current);
         bool keeps = true;
         for (int t = 0; t < perturbFrom_; ++t) keeps = keeps && next.tierWords[t] >= keep_[t];
@@ -187,11 +212,16 @@ void Searcher::Search(Layout& current, Layout& best, std::int64_t until, std::in
                 (next.themeWords > current.themeWords ||
                  (next.themeWords == current.themeWords && next.longWords >= current.longWords));
         if (keeps) current = std::move(next);
-        if (Better(current, best)) {
-            best = current;
-            lastBetter = meter_.done();
-        }
+        if (Keep(current, best)) lastBetter = meter_.done();
     }
+}
+
+bool Searcher::Stalled(const Layout& best) const {
+    if (AllPlaced(best))
+        return tries_ - lastBetterTry_ >
+               std::max<std::int64_t>(std::int64_t{kStallTries} << std::min(placeable_, 40),
+                                      lastBetterTry_);
+    return meter_.done() - lastBetter_ > std::max(minStall_, lastBetter_ - tierStart_);
 }
 
 Layout Searcher::Within(const Layout& layout) {
@@ -215,11 +245,12 @@ void Searcher::Improve(Layout& current, Layout& best, std::int64_t work) {
     Search(current, best, start + work * kFreeShare / 100, work / kStallSlice);
     // Every word placed with room around: a smaller block only holds the search back.
     if (AllPlaced(best) && !Cramped(best)) Search(current, best, end);
+    if (stalled_) return;
     // Then a smaller block: the search goes on in the used rectangle less one of its edge
     // lines (the one with the fewest letters), and each time it finds a better layout there,
     // tries to take off one more. When every side has failed, they are tried again in turn.
     std::array<bool, 4> failed{};  // top, bottom, left, right, for the best layout's rectangle
-    while (meter_.done() < end && !best.moves.empty()) {
+    while (meter_.done() < end && !best.moves.empty() && !stalled_) {
         meter_.Count();  // each try counts, so that trying again in turn always ends
         if (stopWhenAllPlaced_ && AllPlaced(best) && meter_.done() >= stopAfter_) return;
         int side = -1, fewest = kSquares + 1;
@@ -252,7 +283,7 @@ void Searcher::Improve(Layout& current, Layout& best, std::int64_t work) {
                          best.maxRow - (side == 1 ? 1 : 0), best.maxColumn - (side == 3 ? 1 : 0)};
         const Layout before = best;
         current = Within(best);
-        if (Better(current, best)) best = current;
+        Keep(current, best);
         Search(current, best, std::min(end, meter_.done() + work / kShrinkSlice));
         if (Better(best, before)) {
             failed = {};
@@ -266,41 +297,75 @@ void Searcher::Improve(Layout& current, Layout& best, std::int64_t work) {
     Search(current, best, end);
 }
 
-Layout Searcher::Run(std::int64_t work, bool stopWhenAllPlaced) {
-    Layout current = base_.layout;
-    Layout best = base_.layout;
-    // The tiers in turn: the first that holds words gets the work, each later one a part on
-    // top, starting from the best layout so far and only adding to what it holds. The units
-    // may be used up anywhere in a fill or the search: the best layout so far stands, the
-    // current one included, which is complete after each word it took.
-    bool first = true;
-    for (int tier = 0; tier < kTiers; ++tier) {
-        if (words_.TierWords(tier) == 0) continue;
-        words_.TakeUpTo(LastRankOf(tier));
-        placeable_ = 0;
-        for (int t = 0; t <= tier; ++t) placeable_ += words_.TierWords(t);
-        bool later = false;
-        for (int t = tier + 1; t < kTiers; ++t) later = later || words_.TierWords(t) > 0;
-        const std::int64_t share = first ? work : std::max<std::int64_t>(1, work / kLaterSlice);
-        stopWhenAllPlaced_ = stopWhenAllPlaced || later;
-        stopAfter_ = meter_.done() + share / kThemeSlice;
-        filler_.frame = {};
-        current = best;
-        perturbFrom_ = first ? 0 : tier;
-        keep_ = best.tierWords;
-        meter_.Allow(share);
-        try {
-            filler_.Fill(current, {});
-            if (first || Better(current, best)) best = current;
-            if (first) {
-                Improve(current, best, share);
-            } else {
-                Search(current, best, meter_.done() + meter_.left());
-            }
-        } catch (const Spent&) {
-            if (Better(current, best)) best = current;
+Layout Searcher::Tier(int tier, bool first, std::int64_t share, const Layout& from,
+                      bool stopWhenAllPlaced) {
+    words_.TakeUpTo(LastRankOf(tier));
+    placeable_ = 0;
+    for (int t = 0; t <= tier; ++t) placeable_ += words_.TierWords(t);
+    bool later = false;
+    for (int t = tier + 1; t < kTiers; ++t) later = later || words_.TierWords(t) > 0;
+    stopWhenAllPlaced_ = stopWhenAllPlaced || later;
+    stopAfter_ = meter_.done() + share / kThemeSlice;
+    filler_.frame = {};
+    perturbFrom_ = first ? 0 : tier;
+    keep_ = from.tierWords;
+    tierStart_ = lastBetter_ = meter_.done();
+    stalled_ = false;
+    tries_ = lastBetterTry_ = 0;
+    Layout current = from;
+    Layout best = from;
+    // The units may be used up anywhere in a fill or the search: the best layout so far stands,
+    // the current one included, which is complete after each word it took.
+    meter_.Allow(share);
+    try {
+        filler_.Fill(current, {});
+        if (first || Better(current, best)) best = current;
+        if (first) {
+            Improve(current, best, share);
+        } else {
+            Search(current, best, meter_.done() + meter_.left());
         }
-        first = false;
+    } catch (const Spent&) {
+        if (Better(current, best)) best = current;
+    }
+    return best;
+}
+
+Layout Searcher::Run(std::int64_t work, bool stopWhenAllPlaced) {
+    minStall_ = std::max<std::int64_t>(1, work / kStallStretch);
+    int firstTier = 0;
+    while (firstTier < kTiers && words_.TierWords(firstTier) == 0) ++firstTier;
+    if (firstTier == kTiers) return base_.layout;
+    bool later = false;
+    for (int t = firstTier + 1; t < kTiers; ++t) later = later || words_.TierWords(t) > 0;
+    // The first tier that holds words gets the work: a start from the puzzle as it stood, and
+    // others, each with the random draws where the last one left them, as long as the search
+    // stalls short of placing every word (of every tier) and enough work is left. The best
+    // layouts of the starts, as good as each other but for their density, are kept.
+    const std::int64_t firstEnd = meter_.done() + work;
+    std::vector<Layout> candidates;
+    while (true) {
+        const Layout layout =
+            Tier(firstTier, true, std::max<std::int64_t>(1, firstEnd - meter_.done()), base_.layout,
+                 stopWhenAllPlaced);
+        const int order = candidates.empty() ? 1 : Compare(layout, candidates.front());
+        if (order > 0) candidates.clear();
+        if (order >= 0 && candidates.size() < kCandidates) candidates.push_back(layout);
+        const bool restart = stalled_ && (later || !AllPlaced(layout));
+        if (!restart || firstEnd - meter_.done() < work / kStartSlice) break;
+    }
+    // Each later tier gets a part on top, starting from each kept layout in turn and only adding
+    // to what it holds; the best layout of all stands.
+    const std::int64_t end = firstEnd + (RunUnits(work) - work);
+    Layout best = candidates.front();
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        Layout layout = candidates[c];
+        for (int tier = firstTier + 1; tier < kTiers; ++tier) {
+            if (words_.TierWords(tier) == 0) continue;
+            const std::int64_t share = std::min(work / kLaterSlice, end - meter_.done());
+            layout = Tier(tier, false, std::max<std::int64_t>(1, share), layout, stopWhenAllPlaced);
+        }
+        if (c == 0 || Better(layout, best)) best = layout;
     }
     meter_.AllowAll();
     return best;

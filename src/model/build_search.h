@@ -15,15 +15,17 @@
 // words come out of the current layout (a few at random, or all near a random square),
 // together with the words that no longer hang together with the rest, and the layout is
 // filled again, the words just taken out last; the result replaces the current layout when it
-// holds as many theme words and longer words. The best layout is kept. Later the search goes on
-// inside the best layout's rectangle less one edge line, to find as good a layout in less room. A
-// layout that holds every word is made denser by the search that suits it: with room around it, the
-// search of the whole grid goes on to the end, as it moves freely; filling most of the grid, it
-// hardly moves, and smaller blocks are tried as soon as it stops finding better ones. The words
-// are taken in tiers: the later tiers (the words without a clue, then the two-letter words) are
-// left out of all this and fitted in at the end, so that they never take the room of a word
-// before them. The work is counted in units, never in time, so a seed gives the same puzzle
-// everywhere.
+// holds as many theme words and longer words. The best layout is kept. Later the search goes
+// on inside the best layout's rectangle less one edge line, to find as good a layout in less
+// room. A layout that holds every word is made denser by the search that suits it: with room
+// around it, the search of the whole grid goes on, as it moves freely; filling most of the
+// grid, it hardly moves, and smaller blocks are tried as soon as it stops finding better ones.
+// The words are taken in tiers: the later tiers (the words without a clue, then the two-letter
+// words) are left out of all this and fitted in at the end, so that they never take the room
+// of a word before them. A search that stalls short of placing every word starts again from
+// the puzzle as it stood, with new random draws, and the best layout of all the starts is kept;
+// one that holds every word and stops finding better layouts ends early. The work is counted in
+// units, never in time, so a seed gives the same puzzle everywhere.
 
 namespace tg::building {
 
@@ -73,6 +75,22 @@ class Searcher {
     // The search of the whole grid, then of smaller blocks as long as a side may be taken off,
     // then of the whole grid again.
     void Improve(Layout& current, Layout& best, std::int64_t work);
+    // The search of a tier from the layout `from`, in `share` units: the first tier that holds
+    // words takes out any of its words, a later tier only adds to what `from` holds.
+    Layout Tier(int tier, bool first, std::int64_t share, const Layout& from,
+                bool stopWhenAllPlaced);
+    // Keeps the layout as the best when it is better; whether it was.
+    bool Keep(const Layout& layout, Layout& best) {
+        if (!Better(layout, best)) return false;
+        best = layout;
+        lastBetter_ = meter_.done();
+        lastBetterTry_ = tries_;
+        return true;
+    }
+    // The search has stalled: it found no layout it had not met in a long run of tries, or,
+    // short of placing every word, no better layout in a long stretch (at least minStall_ units,
+    // and as long as the tier took to find the last better one).
+    bool Stalled(const Layout& best) const;
     bool AllPlaced(const Layout& layout) const {
         return static_cast<int>(layout.moves.size()) >= std::min(placeable_, base_.room);
     }
@@ -90,7 +108,13 @@ class Searcher {
     int perturbFrom_ = 0;
     std::array<int, kTiers> keep_{};
     bool stopWhenAllPlaced_ = false;
-    std::int64_t stopAfter_ = 0;  // when all words are placed, the search ends at this unit
+    std::int64_t stopAfter_ = 0;   // when all words are placed, the search ends at this unit
+    std::int64_t tierStart_ = 0;   // the unit the tier began
+    std::int64_t lastBetter_ = 0;  // the unit the best layout of the tier came
+    std::int64_t minStall_ = 1;
+    bool stalled_ = false;            // the tier's search stalled
+    std::int64_t tries_ = 0;          // layouts the tier's search tried
+    std::int64_t lastBetterTry_ = 0;  // the try that gave the best layout of the tier
 };
 
 }  // namespace tg::building

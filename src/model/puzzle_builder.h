@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/build_reasons.h"
@@ -41,7 +40,8 @@ inline constexpr std::int64_t kProgressEvery = 1000;
 
 struct BuildOptions {
     // Units the arrangement may take: when they are used up, the best layout found so far is
-    // returned. Reading the list (one unit a word when it is read, when it is indexed and when
+    // returned; a build that holds every word and stops finding better layouts ends before,
+    // and one that stalls short of them starts again with what is left. Reading the list (one unit a word when it is read, when it is indexed and when
     // the result accounts for it) comes on top, so that the same words are arranged the same
     // whatever else the list holds; so do the words without a clue and the two-letter words,
     // which get a twentieth more each to be fitted in after the others.
@@ -49,15 +49,15 @@ struct BuildOptions {
     // Called with the units done and the whole, at most kProgressEvery units apart from the
     // first unit on; returning false cancels the build.
     std::function<bool(std::int64_t done, std::int64_t total)> progress;
-    // Words placed before those of the list (the theme): the build places every one that a
-    // build of these words alone, with the same seed and work, places; the list's words fill
-    // the grid around them.
+    // Words placed before those of the list (the theme), with a clue or without: first those
+    // that cross each other, then every other one that a word of the list can cross, joined to
+    // them through the fill; the list's words fill the grid around them.
     std::vector<BuildCandidate> theme;
 };
 
 struct BuildResult {
     // In the order they are to be placed: each one crosses a word placed before it (the first
-    // word of an empty puzzle excepted). The theme's words come first.
+    // word of an empty puzzle excepted). The theme's words that cross each other come first.
     std::vector<BuildPlacement> placements;
     // Every distinct word of the theme and then of the list that is not placed, in their order,
     // with its reason; a word of the list that is a theme word is the theme's.
