@@ -18,10 +18,10 @@ constexpr int kCrampedOf = 4;
 constexpr int kStallSlice = 6;
 // A theme whose words are all placed gets this part of the work to make its block smaller.
 constexpr int kThemeSlice = 10;
-// Short of placing every word, the search has stalled when no better layout came in this part
-// of the work, nor in as long as it took to find the last better one: another start takes the
-// rest of the work, if at least kStartSlice of it is left.
-constexpr int kStallStretch = 64;
+// Short of placing every word, the search has stalled when no better layout came in
+// kRestartTries tries, nor in as many as it took to find the last better one: another start
+// takes the rest of the work, if at least kStartSlice of it is left.
+constexpr int kRestartTries = 500;
 constexpr int kStartSlice = 32;
 // The first tier's layouts as good as the best but for their density that the later tiers try.
 constexpr std::size_t kCandidates = 8;
@@ -221,7 +221,7 @@ bool Searcher::Stalled(const Layout& best) const {
         return tries_ - lastBetterTry_ >
                std::max<std::int64_t>(std::int64_t{kStallTries} << std::min(placeable_, 40),
                                       lastBetterTry_);
-    return meter_.done() - lastBetter_ > std::max(minStall_, lastBetter_ - tierStart_);
+    return tries_ - lastBetterTry_ > std::max<std::int64_t>(kRestartTries, lastBetterTry_);
 }
 
 Layout Searcher::Within(const Layout& layout) {
@@ -309,7 +309,6 @@ Layout Searcher::Tier(int tier, bool first, std::int64_t share, const Layout& fr
     filler_.frame = {};
     perturbFrom_ = first ? 0 : tier;
     keep_ = from.tierWords;
-    tierStart_ = lastBetter_ = meter_.done();
     stalled_ = false;
     tries_ = lastBetterTry_ = 0;
     Layout current = from;
@@ -332,7 +331,6 @@ Layout Searcher::Tier(int tier, bool first, std::int64_t share, const Layout& fr
 }
 
 Layout Searcher::Run(std::int64_t work, bool stopWhenAllPlaced) {
-    minStall_ = std::max<std::int64_t>(1, work / kStallStretch);
     int firstTier = 0;
     while (firstTier < kTiers && words_.TierWords(firstTier) == 0) ++firstTier;
     if (firstTier == kTiers) return base_.layout;

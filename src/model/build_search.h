@@ -83,13 +83,11 @@ class Searcher {
     bool Keep(const Layout& layout, Layout& best) {
         if (!Better(layout, best)) return false;
         best = layout;
-        lastBetter_ = meter_.done();
         lastBetterTry_ = tries_;
         return true;
     }
-    // The search has stalled: it found no layout it had not met in a long run of tries, or,
-    // short of placing every word, no better layout in a long stretch (at least minStall_ units,
-    // and as long as the tier took to find the last better one).
+    // The search of the tier has stalled: no better layout came in a long run of tries, and
+    // in as many as it took to find the last better one.
     bool Stalled(const Layout& best) const;
     bool AllPlaced(const Layout& layout) const {
         return static_cast<int>(layout.moves.size()) >= std::min(placeable_, base_.room);
@@ -108,10 +106,7 @@ class Searcher {
     int perturbFrom_ = 0;
     std::array<int, kTiers> keep_{};
     bool stopWhenAllPlaced_ = false;
-    std::int64_t stopAfter_ = 0;   // when all words are placed, the search ends at this unit
-    std::int64_t tierStart_ = 0;   // the unit the tier began
-    std::int64_t lastBetter_ = 0;  // the unit the best layout of the tier came
-    std::int64_t minStall_ = 1;
+    std::int64_t stopAfter_ = 0;      // when all words are placed, the search ends at this unit
     bool stalled_ = false;            // the tier's search stalled
     std::int64_t tries_ = 0;          // layouts the tier's search tried
     std::int64_t lastBetterTry_ = 0;  // the try that gave the best layout of the tier
