@@ -2,6 +2,7 @@
 // rules of placing, and the search keeps to its order of layouts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +106,40 @@ TEST(BuildSearch, TheSearchKeepsALegalLayoutAtLeastAsGoodAsTheFirst) {
         Searcher once(Puzzle(), Words(kAnimals), seed, first);
         EXPECT_FALSE(Better(once.Run(1, false), best));
     }
+}
+
+// The most words one layout can hold is the largest group of words linked through shared
+// letters, tier by tier; in a puzzle with words, the group of the puzzle's letters. A search of
+// words that cannot all hang together ends as soon as it holds that many, well within its work.
+TEST(BuildSearch, TheWordsThatCanHangTogether) {
+    struct Case {
+        const char* name;
+        std::vector<Word> words;
+        std::string inGrid;  // letters of the puzzle's words
+        std::array<int, kTiers> most;
+    };
+    std::vector<Word> tiers = Words({"HORSE", "HAT"});
+    for (const Word& word : Words({"BUZZ", "ZIG", "FIZZ"}, false)) tiers.push_back(word);
+    tiers.push_back(Words({"UT"})[0]);  // joins the groups of U and of T
+    const Case cases[] = {
+        {"no letter shared", Words({"JAZZ", "SWING", "BEBOP"}), "", {1, 1, 1}},
+        {"two of four linked", Words({"JAZZ", "SWING", "BEBOP", "BOP"}), "", {2, 2, 2}},
+        {"each tier with those before it", tiers, "", {2, 3, 6}},
+        {"nothing crosses the puzzle", Words({"HORSE", "JUMP", "DOG"}), "CAT", {0, 0, 0}},
+        {"linked to the puzzle", Words({"HORSE", "JUMP", "DOG", "TOE"}), "CAT", {3, 3, 3}},
+        {"digits cross nothing", Words({"1999", "2000"}), "", {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Meter meter(nullptr);
+        const WordTable table(c.words, 1, meter);
+        EXPECT_EQ(WordsThatHangTogether(table, LettersOf(c.inGrid), !c.inGrid.empty()), c.most);
+    }
+    Meter meter(nullptr);
+    Searcher searcher(Puzzle(), Words({"JAZZ", "SWING", "BEBOP", "BOP"}), 1, meter);
+    const Layout best = searcher.Run(2'000'000, false);
+    EXPECT_EQ(best.moves.size(), 2u);
+    EXPECT_LT(meter.done(), 200'000);
 }
 
 }  // namespace

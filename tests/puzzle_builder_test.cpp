@@ -608,9 +608,9 @@ TEST(PuzzleBuilder, ACrampedLayoutEndsWithinItsWork) {
 }
 
 // A search that holds every word of a handful ends once it stops finding better layouts, long
-// before its units are used up; one that stalls short of a word it cannot place starts again
-// until they are.
-TEST(PuzzleBuilder, AFewWordsEndEarlyAndAWordOutUsesTheWork) {
+// before its units are used up; so does one beside a word that nothing can cross, which holds
+// every word that can go in together.
+TEST(PuzzleBuilder, AFewWordsEndEarlyEvenWithAWordNothingCrosses) {
     const std::vector<BuildCandidate> common = FixtureList("common.tgl");
     ASSERT_GE(common.size(), 5u);
     const Puzzle empty;
@@ -621,13 +621,14 @@ TEST(PuzzleBuilder, AFewWordsEndEarlyAndAWordOutUsesTheWork) {
         const BuildResult result = BuildPuzzle(empty, few, 1);
         EXPECT_EQ(result.placements.size(), size);
         EXPECT_LT(result.workDone, kDefaultBuildWork / 4);
-        // With a word nothing can cross, the build goes on to the end of its work.
+        // A word nothing can cross stays out, and the build ends as early.
         std::vector<BuildCandidate> withOut = few;
         withOut.push_back({"1234", "Digits"});
-        constexpr std::int64_t kWork = 300'000;
-        const BuildResult full = BuildPuzzle(empty, withOut, 1, {kWork, {}, {}});
+        const BuildResult full = BuildPuzzle(empty, withOut, 1);
         EXPECT_EQ(full.placements.size(), size);
-        EXPECT_GT(full.workDone, kWork * 9 / 10);
+        EXPECT_LT(full.workDone, kDefaultBuildWork / 4);
+        EXPECT_EQ(full.leftOut,
+                  (std::vector<LeftOutWord>{{"1234", LeftOutReason::kSharesNoLetter}}));
         Board board;
         ASSERT_TRUE(PlaceEach(board, full.placements));
         EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));

@@ -1,6 +1,7 @@
 #include "model/build_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace tg::building {
@@ -40,6 +41,53 @@ int Compare(const Layout& a, const Layout& b) {
 
 }  // namespace
 
+std::array<int, kTiers> WordsThatHangTogether(const WordTable& words, std::uint32_t baseLetters,
+                                              bool baseHasWords) {
+    // The words of a layout hang together, each crossing another (or, in a puzzle with words,
+    // the puzzle's own) at a letter they share: they all come from one group of words linked
+    // through shared letters. The groups are those of the letters, joined by each word.
+    std::vector<std::uint32_t> letters(static_cast<std::size_t>(words.size()));
+    for (int w = 0; w < words.size(); ++w)
+        letters[static_cast<std::size_t>(w)] = LettersOf(words[w].text);
+    std::array<int, kTiers> most{};
+    for (int tier = 0; tier < kTiers; ++tier) {
+        std::array<int, 26> group{};
+        for (int c = 0; c < 26; ++c) group[c] = c;
+        const auto root = [&](int c) {
+            while (group[c] != c) c = group[c] = group[group[c]];
+            return c;
+        };
+        const auto join = [&](std::uint32_t set) {
+            if (set == 0) return;
+            const int first = root(std::countr_zero(set));
+            for (int c = 0; c < 26; ++c) {
+                if (set >> c & 1) group[root(c)] = first;
+            }
+        };
+        join(baseLetters);
+        for (int w = 0; w < words.size(); ++w) {
+            if (TierOf(words[w].rank) <= tier) join(letters[static_cast<std::size_t>(w)]);
+        }
+        std::array<int, 26> count{};
+        int alone = 0;  // a word that holds no letter goes in only by itself
+        for (int w = 0; w < words.size(); ++w) {
+            if (TierOf(words[w].rank) > tier) continue;
+            const std::uint32_t set = letters[static_cast<std::size_t>(w)];
+            if (set == 0) {
+                alone = 1;
+            } else {
+                ++count[root(std::countr_zero(set))];
+            }
+        }
+        if (baseHasWords) {
+            most[tier] = baseLetters == 0 ? 0 : count[root(std::countr_zero(baseLetters))];
+        } else {
+            most[tier] = std::max(alone, *std::max_element(count.begin(), count.end()));
+        }
+    }
+    return most;
+}
+
 std::int64_t RunUnits(std::int64_t work) {
     return work + 2 * std::max<std::int64_t>(1, work / kLaterSlice);
 }
@@ -49,7 +97,8 @@ Searcher::Searcher(const Puzzle& puzzle, std::vector<Word> words, std::uint32_t 
       base_(ReadBase(puzzle)),
       words_(std::move(words), seed, meter),
       random_(seed),
-      filler_(words_, base_, random_, meter_) {
+      filler_(words_, base_, random_, meter_),
+      together_(WordsThatHangTogether(words_, BaseLetters(), base_.hasWords)) {
     for (int w = 0; w < words_.size(); ++w) {
         if (words_[w].theme) theme_.push_back(w);
     }
@@ -300,8 +349,7 @@ void Searcher::Improve(Layout& current, Layout& best, std::int64_t work) {
 Layout Searcher::Tier(int tier, bool first, std::int64_t share, const Layout& from,
                       bool stopWhenAllPlaced) {
     words_.TakeUpTo(LastRankOf(tier));
-    placeable_ = 0;
-    for (int t = 0; t <= tier; ++t) placeable_ += words_.TierWords(t);
+    placeable_ = together_[tier];
     bool later = false;
     for (int t = tier + 1; t < kTiers; ++t) later = later || words_.TierWords(t) > 0;
     stopWhenAllPlaced_ = stopWhenAllPlaced || later;

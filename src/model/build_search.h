@@ -35,6 +35,12 @@ inline constexpr int kLaterSlice = 20;
 // The most units Run takes for `work`, the later tiers' parts included.
 std::int64_t RunUnits(std::int64_t work);
 
+// For each tier, the most words of it and the tiers before it that one layout can hold: those
+// of the largest group of words linked through shared letters (in a puzzle with words, the
+// group of the puzzle's letters). A search that places as many has placed every word it can.
+std::array<int, kTiers> WordsThatHangTogether(const WordTable& words, std::uint32_t baseLetters,
+                                              bool baseHasWords);
+
 class Searcher {
   public:
     Searcher(const Puzzle& puzzle, std::vector<Word> words, std::uint32_t seed, Meter& meter);
@@ -100,7 +106,8 @@ class Searcher {
     Random random_;
     Filler filler_;
     std::vector<int> theme_;  // the theme's words
-    int placeable_ = 0;       // words of the tiers the fill takes
+    int placeable_ = 0;       // the most words of the tiers the fill takes one layout can hold
+    std::array<int, kTiers> together_{};  // for each tier, with the tiers before it
     // A later tier only adds: the search takes out only its words, and keeps as many words of
     // the tiers before it as the layout it started from.
     int perturbFrom_ = 0;
