@@ -40,11 +40,12 @@ inline constexpr std::int64_t kProgressEvery = 1000;
 
 struct BuildOptions {
     // Units the arrangement may take: when they are used up, the best layout found so far is
-    // returned; a build that holds every word and stops finding better layouts ends before,
-    // and one that stalls short of them starts again with what is left. Reading the list (one unit a word when it is read, when it is indexed and when
-    // the result accounts for it) comes on top, so that the same words are arranged the same
-    // whatever else the list holds; so do the words without a clue and the two-letter words,
-    // which get a twentieth more each to be fitted in after the others.
+    // returned; a build that holds every word (every word linked to the others through shared
+    // letters) and stops finding better layouts ends before, and one that stalls short of them
+    // starts again with what is left. Reading the list (one unit a word when it is read, when it
+    // is indexed and when the result accounts for it) comes on top, so that the same words are
+    // arranged the same whatever else the list holds; so do the words without a clue and the
+    // two-letter words, which get a twentieth more each to be fitted in after the others.
     std::int64_t work = kDefaultBuildWork;
     // Called with the units done and the whole, at most kProgressEvery units apart from the
     // first unit on; returning false cancels the build.
