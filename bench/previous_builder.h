@@ -1,7 +1,7 @@
 #pragma once
 
-// Build Puzzle as it stood before its words were indexed, kept to measure the builder against:
-// it tries every word at every place, and always finishes its first arrangement.
+// Build Puzzle as it stood before theme words were joined through the fill and the search
+// restarted: kept to measure the builder against, apart from the code under test.
 
 #include <cstdint>
 #include <functional>
@@ -51,34 +51,50 @@ struct LeftOutWord {
 // The reason as a sentence that follows the word ("CAT" + " is in the puzzle already.").
 std::string_view LeftOutText(LeftOutReason reason);
 
-// The work of one build is counted in placements evaluated: each place where a word was
-// tested against the grid. The same puzzle, list, seed and work give the same result on any
-// machine. This default builds a list of 40 words in a fraction of a second.
-inline constexpr std::int64_t kDefaultBuildWork = 3'000'000;
+// The work of one build is counted in units: a square whose places are looked for, a place
+// tested against the grid, a block of 64 words of the index examined at once, a word written
+// again into a layout, a word of the list read. The same puzzle, list, seed and work give the same
+// result on any machine. This default builds a list of 40 words in a fraction of a second.
+inline constexpr std::int64_t kDefaultBuildWork = 6'000'000;
+
+// Progress is reported at most this many units apart, from the first unit on; a cancel is
+// honoured at the next report.
+inline constexpr std::int64_t kProgressEvery = 1000;
 
 struct BuildOptions {
-    // Placements to evaluate. The first complete arrangement is always finished, however
-    // small this is; the search for better ones stops when it is used up.
+    // Units the arrangement may take: when they are used up, the best layout found so far is
+    // returned. Reading the list (one unit a word when it is read, when it is indexed and when
+    // the result accounts for it) comes on top, so that the same words are arranged the same
+    // whatever else the list holds; so do the words without a clue and the two-letter words,
+    // which get a twentieth more each to be fitted in after the others.
     std::int64_t work = kDefaultBuildWork;
-    // Called now and then with the work done and the whole work, both in thousands of
-    // placements; returning false cancels the build.
-    std::function<bool(int done, int total)> progress;
+    // Called with the units done and the whole, at most kProgressEvery units apart from the
+    // first unit on; returning false cancels the build.
+    std::function<bool(std::int64_t done, std::int64_t total)> progress;
+    // Words placed before those of the list (the theme): the build places every one that a
+    // build of these words alone, with the same seed and work, places; the list's words fill
+    // the grid around them.
+    std::vector<BuildCandidate> theme;
 };
 
 struct BuildResult {
     // In the order they are to be placed: each one crosses a word placed before it (the first
-    // word of an empty puzzle excepted).
+    // word of an empty puzzle excepted). The theme's words come first.
     std::vector<BuildPlacement> placements;
-    // Every distinct word of the list that is not placed, in list order, with its reason.
+    // Every distinct word of the theme and then of the list that is not placed, in their order,
+    // with its reason; a word of the list that is a theme word is the theme's.
     std::vector<LeftOutWord> leftOut;
-    bool cancelled = false;  // a cancelled build places nothing and leaves nothing out
+    bool cancelled = false;     // a cancelled build places nothing and leaves nothing out
+    std::int64_t workDone = 0;  // units counted, reading the list included
 };
 
 // Chooses words of the list and places for them so that placing each in turn at its square in
 // its direction passes the checks of placing, every run of two or more letters of the grid is
 // one placed word, and the words form one block with those of the puzzle. Words are taken as
 // placing takes them: without trailing blanks, case for case; a word repeated in the list is
-// taken once, with its first clue. Prefers more words, then a denser block.
+// taken once, with its first clue. Prefers more words of three or more letters, then more
+// letters in the grid, then fewer words of two letters, then a denser block. Words with a clue
+// are placed before words without one, and two-letter words only where no longer word fits.
 BuildResult BuildPuzzle(const Puzzle& puzzle, const std::vector<BuildCandidate>& words,
                         std::uint32_t seed, const BuildOptions& options = {});
 

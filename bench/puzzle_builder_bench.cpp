@@ -1,6 +1,8 @@
-// Build Puzzle beside the builder as it stood before its words were indexed (bench/
-// previous_builder.*) and a plain greedy that takes the longest word first and puts each next
-// word at the first place where it crosses the grid legally, on an empty grid.
+// Build Puzzle beside the previous builder (bench/previous_builder.*: the builder as it stood
+// before theme words were joined through the fill and the search started again where it
+// stalls, kept apart from the code under test) and a plain greedy that takes the longest word
+// first and puts each next word at the first place where it crosses the grid legally, on an
+// empty grid.
 //
 // The small lists are also built with seeds 1 to 8 by both builders, and each build compared
 // with the previous builder's by the builder's order of layouts.
@@ -8,25 +10,32 @@
 // The lists come from Debian's dictionaries: every line of /usr/share/dict/american-english of
 // 3 to 20 letters a to z, in capitals ("the whole list", 63,733 words), and the same of
 // american-english-insane. Small lists: 15 lists each of 10, 20 and 40 words of 3 to 12
-// letters, drawn with a fixed seed. Themes: 15 lists of 5 words of 8 to 12 letters drawn from
-// the whole list, built with the whole list as the fill. The fixture of two-letter words
-// (../shared/lists beside the repository) against its common words alone.
+// letters, drawn with a fixed seed; lists of 1 to 5 such words. Themes: 15 lists of 5 words of
+// 8 to 12 letters drawn from the whole list, and themes whose words share no letter, built
+// with the whole list as the fill. The fixture lists of ../shared/lists beside the repository:
+// five lists of 40 common words, 15 words of two and three letters, and 250 two-letter words
+// beside their common words alone.
 //
 // Each arrangement is placed through the main form, as the window places it, and its runs of
 // letters and its block are checked. The counters give the words placed, the share of the used
-// rectangle that holds letters, and the time of a build. The whole-list builds run in a child
-// process that reads the dictionary itself, so that their seconds and megabytes are those of
-// the whole process. The progress of a build from american-english-insane is timed: the longest
-// time between two reports, and from a cancel to the build's return.
+// rectangle that holds letters, and the processor time of a build. The whole-list builds run in
+// a child process that reads the dictionary itself, so that their seconds and megabytes are
+// those of the whole process; so does the program's own --build of one word. The progress of a
+// build from american-english-insane is timed: the longest time between two reports, and from
+// a cancel to the build's return.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <string>
@@ -48,6 +57,13 @@ constexpr int kListsPerSize = 15;
 
 using List = std::vector<tg::BuildCandidate>;
 using Placements = std::vector<tg::BuildPlacement>;
+
+// The processor time of this process so far, in seconds.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // The dictionary's lines of `shortest` to `longest` letters a to z, in capitals; empty when it
 // is missing.
@@ -178,21 +194,29 @@ Placements BaselineBuild(const List& list) {
     return placements;
 }
 
-Placements PreviousBuildSeeded(const List& list, std::uint32_t seed) {
+std::vector<tg::previous::BuildCandidate> ToPrevious(const List& list) {
     std::vector<tg::previous::BuildCandidate> words;
     words.reserve(list.size());
     for (const tg::BuildCandidate& c : list) words.push_back({c.word, c.clue});
+    return words;
+}
+
+Placements PreviousBuildSeeded(const List& list, std::uint32_t seed, const List& theme = {}) {
+    tg::previous::BuildOptions options;
+    options.theme = ToPrevious(theme);
     const tg::Puzzle empty;
     Placements out;
     for (const tg::previous::BuildPlacement& p :
-         tg::previous::BuildPuzzle(empty, words, seed).placements)
+         tg::previous::BuildPuzzle(empty, ToPrevious(list), seed, options).placements)
         out.push_back({p.word, p.clue, p.start, p.across});
     return out;
 }
 
-Placements BuildSeeded(const List& list, std::uint32_t seed) {
+Placements BuildSeeded(const List& list, std::uint32_t seed, const List& theme = {}) {
+    tg::BuildOptions options;
+    options.theme = theme;
     const tg::Puzzle empty;
-    return tg::BuildPuzzle(empty, list, seed).placements;
+    return tg::BuildPuzzle(empty, list, seed, options).placements;
 }
 
 Placements PreviousBuild(const List& list) {
@@ -292,7 +316,7 @@ bool HaveDictionary(benchmark::State& state, const char* path) {
 }
 
 // Builds each list once and gives the median and least words, the median density and the mean
-// and longest time of a build.
+// and longest processor time of a build.
 void MeasureLists(benchmark::State& state, const std::vector<List>& lists,
                   const std::function<Placements(const List&)>& build) {
     std::vector<int> placed;
@@ -303,11 +327,11 @@ void MeasureLists(benchmark::State& state, const std::vector<List>& lists,
         placed.clear();
         densities.clear();
         for (const List& list : lists) {
-            const auto begin = std::chrono::steady_clock::now();
+            const double begin = CpuSeconds();
             const Placements placements = build(list);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-            totalSeconds += took.count();
-            longestSeconds = std::max(longestSeconds, took.count());
+            const double took = CpuSeconds() - begin;
+            totalSeconds += took;
+            longestSeconds = std::max(longestSeconds, took);
             const Measured m = PlaceAndMeasure(placements);
             if (!m.clean) state.SkipWithError("an arrangement breaks a rule of placing");
             placed.push_back(m.words);
@@ -316,10 +340,13 @@ void MeasureLists(benchmark::State& state, const std::vector<List>& lists,
     }
     state.counters["placed_median"] = Median(placed);
     state.counters["placed_min"] = *std::min_element(placed.begin(), placed.end());
+    state.counters["placed_total"] =
+        static_cast<double>(std::accumulate(placed.begin(), placed.end(), 0)) /
+        static_cast<double>(state.iterations());
     state.counters["density_median"] = Median(densities);
-    state.counters["build_ms_mean"] =
+    state.counters["cpu_ms_mean"] =
         1000 * totalSeconds / static_cast<double>(state.iterations() * lists.size());
-    state.counters["build_ms_max"] = 1000 * longestSeconds;
+    state.counters["cpu_ms_max"] = 1000 * longestSeconds;
 }
 
 template <typename Builder>
@@ -412,9 +439,19 @@ struct ChildFigures {
     double seconds = 0;
 };
 
-// Runs `work` in a child process and gives what it measured, with the child's peak memory in
-// megabytes.
-std::optional<std::pair<ChildFigures, double>> InChild(const std::function<ChildFigures()>& work) {
+// What a child process measured, its peak memory in megabytes and its processor seconds.
+struct ChildRun {
+    ChildFigures figures;
+    double peakMb = 0;
+    double cpuSeconds = 0;
+};
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+// Runs `work` in a child process and gives what it measured.
+std::optional<ChildRun> InChild(const std::function<ChildFigures()>& work) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return std::nullopt;
     const pid_t child = fork();
@@ -433,15 +470,16 @@ std::optional<std::pair<ChildFigures, double>> InChild(const std::function<Child
     rusage usage{};
     wait4(child, &status, 0, &usage);
     if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return std::make_pair(figures, static_cast<double>(usage.ru_maxrss) / 1024);
+    return ChildRun{figures, static_cast<double>(usage.ru_maxrss) / 1024,
+                    Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
-// The whole dictionary read and built in a child process: words, density, one clean block,
-// seconds and peak megabytes of the whole process.
+// The whole dictionary read and built in a child process: words, density, one clean block, the
+// seconds of the build, and the processor seconds and peak megabytes of the whole process.
 template <typename Builder>
 void WholeList(benchmark::State& state, const char* path, Builder build) {
     if (!HaveDictionary(state, path)) return;
-    std::optional<std::pair<ChildFigures, double>> result;
+    std::optional<ChildRun> result;
     for (auto _ : state) {
         result = InChild([&] {
             const auto begin = std::chrono::steady_clock::now();
@@ -455,11 +493,12 @@ void WholeList(benchmark::State& state, const char* path, Builder build) {
         state.SkipWithError("the child process failed");
         return;
     }
-    state.counters["placed"] = result->first.words;
-    state.counters["density"] = result->first.density;
-    state.counters["one_clean_block"] = result->first.clean;
-    state.counters["seconds"] = result->first.seconds;
-    state.counters["peak_mb"] = result->second;
+    state.counters["placed"] = result->figures.words;
+    state.counters["density"] = result->figures.density;
+    state.counters["one_clean_block"] = result->figures.clean;
+    state.counters["seconds"] = result->figures.seconds;
+    state.counters["process_cpu_s"] = result->cpuSeconds;
+    state.counters["peak_mb"] = result->peakMb;
 }
 
 void BM_WholeList(benchmark::State& state) {
@@ -504,48 +543,83 @@ BENCHMARK(BM_PartOfTheListPrevious)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Five theme words of 8 to 12 letters, and the whole list filling the grid around them: the
-// words in all (median and least), the least number of theme words placed, the density and the
-// time of a build, reading the list included.
-void BM_ThemeAndFill(benchmark::State& state) {
+// Themes built with the whole list filling the grid around them: the words in all (median and
+// least), the least number of theme words placed and all the theme words placed, the density
+// (median and least) and the longest processor time of a build, reading the list included.
+template <typename Builder>
+void Themes(benchmark::State& state, const std::vector<List>& themes, Builder build) {
     if (!HaveDictionary(state, kDictionary)) return;
-    const std::vector<std::string> whole = ReadDictionary(kDictionary, 3, 20);
-    const std::vector<List> themes = Lists(whole, 5, 2024, 8, 12);
+    const List whole = WithClues(ReadDictionary(kDictionary, 3, 20));
     std::vector<int> placed, themePlaced;
     std::vector<double> densities;
     double longest = 0;
     for (auto _ : state) {
         for (const List& theme : themes) {
-            const auto begin = std::chrono::steady_clock::now();
-            tg::BuildOptions options;
-            options.theme = theme;
-            const tg::Puzzle empty;
-            const tg::BuildResult result =
-                tg::BuildPuzzle(empty, WithClues(ReadDictionary(kDictionary, 3, 20)), 1, options);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-            longest = std::max(longest, took.count());
-            const Measured m = PlaceAndMeasure(result.placements);
+            const double begin = CpuSeconds();
+            const Placements placements = build(whole, 1, theme);
+            longest = std::max(longest, CpuSeconds() - begin);
+            const Measured m = PlaceAndMeasure(placements);
             if (!m.clean) state.SkipWithError("an arrangement breaks a rule of placing");
             placed.push_back(m.words);
             densities.push_back(m.density);
             int found = 0;
             for (const tg::BuildCandidate& word : theme) {
                 found +=
-                    std::any_of(result.placements.begin(), result.placements.end(),
+                    std::any_of(placements.begin(), placements.end(),
                                 [&](const tg::BuildPlacement& p) { return p.word == word.word; });
             }
             themePlaced.push_back(found);
         }
     }
+    int themeWords = 0;
+    for (const List& theme : themes) themeWords += static_cast<int>(theme.size());
     state.counters["placed_median"] = Median(placed);
     state.counters["placed_min"] = *std::min_element(placed.begin(), placed.end());
     state.counters["theme_placed_min"] = *std::min_element(themePlaced.begin(), themePlaced.end());
+    state.counters["theme_placed"] =
+        static_cast<double>(std::accumulate(themePlaced.begin(), themePlaced.end(), 0)) /
+        static_cast<double>(state.iterations());
+    state.counters["theme_words"] = themeWords;
     state.counters["density_median"] = Median(densities);
     state.counters["density_min"] = *std::min_element(densities.begin(), densities.end());
-    state.counters["seconds_max"] = longest;
+    state.counters["cpu_s_max"] = longest;
+}
+
+// Five theme words of 8 to 12 letters drawn from the whole list.
+std::vector<List> DrawnThemes() {
+    return Lists(ReadDictionary(kDictionary, 3, 20), 5, 2024, 8, 12);
+}
+
+// Themes whose words share no letter with each other.
+std::vector<List> ThemesApart() {
+    const std::vector<std::vector<std::string>> themes = {
+        {"JAZZ", "SWING", "BEBOP"},
+        {"LYMPH", "JAZZ", "QUICK", "FROWN", "VEST"},
+        {"NYMPH", "WALTZ", "FJORD"},
+        {"SPHINX", "QUARTZ"},
+        {"BOX", "JUMP", "FRIZZ"}};
+    std::vector<List> lists;
+    for (const std::vector<std::string>& theme : themes) lists.push_back(WithClues(theme));
+    return lists;
+}
+
+void BM_ThemeAndFill(benchmark::State& state) {
+    Themes(state, DrawnThemes(), BuildSeeded);
+}
+void BM_ThemeAndFillPrevious(benchmark::State& state) {
+    Themes(state, DrawnThemes(), PreviousBuildSeeded);
+}
+void BM_ThemeApart(benchmark::State& state) {
+    Themes(state, ThemesApart(), BuildSeeded);
+}
+void BM_ThemeApartPrevious(benchmark::State& state) {
+    Themes(state, ThemesApart(), PreviousBuildSeeded);
 }
 
 BENCHMARK(BM_ThemeAndFill)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThemeAndFillPrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThemeApart)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThemeApartPrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The progress of a build of american-english-insane: the longest time between two reports,
 // and the time from a cancel (at the middle report) to the build's return.
@@ -584,16 +658,14 @@ void BM_ProgressAndCancel(benchmark::State& state) {
 
 BENCHMARK(BM_ProgressAndCancel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The list of 250 common words and 250 two-letter entries against its common words alone.
-template <typename Builder>
-void Fixture(benchmark::State& state, const char* name, Builder build) {
+// A fixture list of ../shared/lists: lines of "WORD","CLUE"; nothing when it is missing.
+std::optional<List> ReadFixture(benchmark::State& state, const std::string& name) {
     const std::string path = std::string(TESSAGRAM_SHARED_LISTS) + "/" + name;
     std::ifstream in(path);
     if (!in) {
         state.SkipWithError(("the fixture " + path + " is missing").c_str());
-        return;
+        return std::nullopt;
     }
-    // Lines of "WORD","CLUE".
     List list;
     std::string line;
     while (std::getline(in, line)) {
@@ -604,22 +676,102 @@ void Fixture(benchmark::State& state, const char* name, Builder build) {
         list.push_back({line.substr(1, close - 1),
                         end == std::string::npos ? "" : line.substr(clue + 1, end - clue - 1)});
     }
-    MeasureLists(state, {list}, build);
+    return list;
 }
 
+template <typename Builder>
+void Fixtures(benchmark::State& state, const std::vector<std::string>& names, Builder build) {
+    std::vector<List> lists;
+    for (const std::string& name : names) {
+        std::optional<List> list = ReadFixture(state, name);
+        if (!list) return;
+        lists.push_back(std::move(*list));
+    }
+    MeasureLists(state, lists, build);
+}
+
+const std::vector<std::string> kForty = {"forty-1.tgl", "forty-2.tgl", "forty-3.tgl", "forty-4.tgl",
+                                         "forty-5.tgl"};
+
+// The five lists of 40 common words.
+void BM_FixtureForty(benchmark::State& state) {
+    Fixtures(state, kForty, Build);
+}
+void BM_FixtureFortyPrevious(benchmark::State& state) {
+    Fixtures(state, kForty, PreviousBuild);
+}
+// Fifteen words of two and three letters.
+void BM_FixtureShortWords(benchmark::State& state) {
+    Fixtures(state, {"short-words.tgl"}, Build);
+}
+void BM_FixtureShortWordsPrevious(benchmark::State& state) {
+    Fixtures(state, {"short-words.tgl"}, PreviousBuild);
+}
+// The list of 250 common words and 250 two-letter entries against its common words alone.
 void BM_FixtureCommon(benchmark::State& state) {
-    Fixture(state, "common.tgl", Build);
+    Fixtures(state, {"common.tgl"}, Build);
 }
 void BM_FixtureTwoLetter(benchmark::State& state) {
-    Fixture(state, "common-and-two-letter.tgl", Build);
+    Fixtures(state, {"common-and-two-letter.tgl"}, Build);
 }
 void BM_FixtureTwoLetterPrevious(benchmark::State& state) {
-    Fixture(state, "common-and-two-letter.tgl", PreviousBuild);
+    Fixtures(state, {"common-and-two-letter.tgl"}, PreviousBuild);
 }
 
+BENCHMARK(BM_FixtureForty)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureFortyPrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureShortWords)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixtureShortWordsPrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixtureCommon)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixtureTwoLetter)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixtureTwoLetterPrevious)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Lists of 1 to 5 words: the processor time of a build, over fifteen lists of each size.
+void BM_FewWords(benchmark::State& state) {
+    SmallLists(state, Build);
+}
+void BM_FewWordsPrevious(benchmark::State& state) {
+    SmallLists(state, PreviousBuild);
+}
+
+BENCHMARK(BM_FewWords)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FewWordsPrevious)->Arg(1)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The program's own `tessagram --build` of a list of one word: the processor seconds of the
+// whole process, its start and the saving of the puzzle included.
+void BM_CommandLineOneWord(benchmark::State& state) {
+    char folder[] = "/tmp/tessagram-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no folder for the files");
+        return;
+    }
+    const std::string list = std::string(folder) + "/one.tgl";
+    const std::string puzzle = std::string(folder) + "/one.tgp";
+    std::ofstream(list, std::ios::binary) << "\"HORSE\",\"Steed\"\r\n";
+    double cpu = 0;
+    int status = 0;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execl(TESSAGRAM_PROGRAM, TESSAGRAM_PROGRAM, "--build", puzzle.c_str(), list.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    }
+    std::remove(puzzle.c_str());
+    std::remove(list.c_str());
+    rmdir(folder);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("--build failed");
+    state.counters["process_cpu_s"] = cpu;
+}
+
+BENCHMARK(BM_CommandLineOneWord)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -363,7 +363,7 @@ TEST_F(CommandLineImport, TheFormatAndTheHeaderRowCanBeGiven) {
     const Outcome built =
         RunProgram({"--build", dir.File("p.tgp"), places, "--format", "semicolon"}, dir);
     EXPECT_EQ(built.status, 0) << built.errors;
-    EXPECT_EQ(built.output, "Placed 2 of 2 words.\n");
+    EXPECT_EQ(built.output, "Placed 2 of 2 words (layout 1).\n");
 }
 
 // --build: a list arranged into a new puzzle file, with no window.
@@ -379,36 +379,66 @@ class CommandLineBuild : public ::testing::Test {
     const std::string out = dir.File("Sunday.tgp");
 };
 
-TEST_F(CommandLineBuild, WritesThePuzzleAndNamesTheWordsLeftOut) {
+// The whole list: the count of its words left out on standard error, not each word.
+TEST_F(CommandLineBuild, WritesThePuzzleAndCountsTheWordsLeftOut) {
     const Outcome built = RunProgram({"--build", out, list}, dir);
     EXPECT_EQ(built.status, 0) << built.errors;
-    EXPECT_EQ(built.output, "Placed 4 of 5 words.\nICE CREAM\n");
-    EXPECT_EQ(built.errors, "");
+    EXPECT_EQ(built.output, "Placed 4 of 5 words (layout 1).\n");
+    EXPECT_EQ(built.errors, "1 word of the list did not go in.\n");
     const std::string bytes = ReadBytes(out);
     ASSERT_EQ(bytes.size(), 5u * 84);  // four words and the trailer
     // The trailer holds the puzzle's name, the file's title.
     EXPECT_EQ(bytes.substr(4 * 84 + 12, 20), "Sunday              ");
     for (const char* clue : {"Rides", "On a head", "Decay", "Laid"})
         EXPECT_NE(bytes.find(clue), std::string::npos) << clue;
-    // The same seed builds the same puzzle; the words file names the words to use.
-    EXPECT_EQ(RunProgram({"--build", dir.File("again.tgp"), list, "--seed", "1"}, dir).status, 0);
+    // The same seed builds the same puzzle.
+    const Outcome again = RunProgram({"--build", dir.File("again.tgp"), list, "--seed", "1"}, dir);
+    EXPECT_EQ(again.status, 0);
     EXPECT_EQ(ReadBytes(dir.File("again.tgp")).substr(0, 4 * 84), bytes.substr(0, 4 * 84));
-    WriteBytes(dir.File("few.txt"), "horse\nhat\nmoose\n");
+    EXPECT_EQ(RunProgram({"--build", dir.File("two.tgp"), list, "--seed", "2"}, dir).output,
+              "Placed 4 of 5 words (layout 2).\n");
+}
+
+// A big list: one line of count, however many words stay out.
+TEST_F(CommandLineBuild, ABigListGivesOneLineOfCount) {
+    std::string big;
+    for (int i = 0; i < 3000; ++i) {
+        std::string word = "Q";
+        for (int n = i; n > 0 || word.size() < 4; n /= 10) word += static_cast<char>('A' + n % 10);
+        big += "\"" + word + "\",\"\"\r\n";
+    }
+    WriteBytes(dir.File("big.tgl"), big);
+    const Outcome built = RunProgram({"--build", out, dir.File("big.tgl")}, dir);
+    EXPECT_EQ(built.status, 0) << built.errors;
+    const std::size_t space = built.output.find(' ', 7);
+    ASSERT_EQ(built.output.substr(0, 7), "Placed ");
+    const int placed = std::stoi(built.output.substr(7, space - 7));
+    EXPECT_EQ(built.output, "Placed " + std::to_string(placed) + " of 3000 words (layout 1).\n");
+    EXPECT_GT(placed, 20);
+    EXPECT_EQ(built.errors, std::to_string(3000 - placed) + " words of the list did not go in.\n");
+}
+
+// The named words: the count of those typed on standard output; each typed word left out with
+// its reason on standard error, once, and never a word placed unless it was named more than
+// once; the rest of the list as a count.
+TEST_F(CommandLineBuild, NamesEachTypedWordLeftOutWithItsReason) {
+    WriteBytes(dir.File("few.txt"), "horse\nhat\nmoose\nMoose\nice cream\n");
     const Outcome few =
         RunProgram({"--build", dir.File("few.tgp"), list, "--words", dir.File("few.txt")}, dir);
     EXPECT_EQ(few.status, 0) << few.errors;
-    EXPECT_EQ(few.output, "Placed 2 of 3 words.\nmoose\n");
-}
+    EXPECT_EQ(few.output, "Placed 2 of 4 words (layout 1).\n");
+    EXPECT_EQ(few.errors,
+              "moose: is not in the word list\n"
+              "ICE CREAM: holds a character other than a letter or a digit\n");
 
-// --fill places the named words first and fills the grid from the list; a name typed twice
-// counts once, case for case, so HORSE counts beside horse and is named as not placed again;
-// only the named words left out are named.
-TEST_F(CommandLineBuild, FillsTheGridAroundTheNamedWords) {
-    WriteBytes(dir.File("theme.txt"), "horse\nHORSE\nhat\nmoose\n");
+    WriteBytes(dir.File("theme.txt"), "horse\nHORSE\nHorse\nhat\nmoose\n");
     const Outcome filled =
         RunProgram({"--build", out, list, "--words", dir.File("theme.txt"), "--fill"}, dir);
     EXPECT_EQ(filled.status, 0) << filled.errors;
-    EXPECT_EQ(filled.output, "Placed 4 of 7 words.\nHORSE\nmoose\n");
+    EXPECT_EQ(filled.output, "Placed 2 of 3 words you typed and 2 from the list (layout 1).\n");
+    EXPECT_EQ(filled.errors,
+              "HORSE: is named 3 times\nmoose: is not in the word list\n"
+              "1 more word of the list did not go in.\n");
     const std::string bytes = ReadBytes(out);
     ASSERT_EQ(bytes.size(), 5u * 84);
     for (const char* word : {"HORSE", "HAT", "ROT", "EGG"})

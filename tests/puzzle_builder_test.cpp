@@ -23,7 +23,7 @@ namespace tg {
 
 // Failures show the words and where they go.
 static void PrintTo(const LeftOutWord& left, std::ostream* out) {
-    *out << '"' << left.word << "\"" << LeftOutText(left.reason);
+    *out << '"' << left.word << "\" " << LeftOutText(left.reason, left.detail);
 }
 static void PrintTo(const BuildPlacement& p, std::ostream* out) {
     *out << p.word << (p.across ? " across from " : " down from ") << p.start;
@@ -197,17 +197,22 @@ std::vector<BuildCandidate> RandomList(std::mt19937& random, int size,
 
 // What the build must say of each distinct word of the list, worked out from the rules: the
 // reason it is left out, or nothing when it may be placed.
-std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
+std::vector<std::pair<std::string, std::optional<LeftOutWord>>> Fates(
     const std::vector<BuildCandidate>& list, const Puzzle& puzzle) {
-    std::vector<std::pair<std::string, std::optional<LeftOutReason>>> fates;
+    std::vector<std::pair<std::string, std::optional<LeftOutWord>>> fates;
     std::set<std::string> seen;
     for (const BuildCandidate& candidate : list) {
         const std::string word(TrimRight(candidate.word));
         if (!seen.insert(word).second) continue;
         std::optional<LeftOutReason> reason;
+        int detail = 0;
         bool inPuzzle = false;
         for (int i = 0; i < puzzle.WordCount; ++i) inPuzzle |= puzzle.Words[i].WordText() == word;
-        if (!std::all_of(word.begin(), word.end(), IsWordCharacter)) {
+        const auto odd = std::find_if_not(word.begin(), word.end(), IsWordCharacter);
+        if (odd != word.end() && *odd == '\xD1') {
+            reason = LeftOutReason::kForeignLetter;
+            detail = 0xD1;
+        } else if (odd != word.end()) {
             reason = LeftOutReason::kNotLettersOrDigits;
         } else if (std::any_of(word.begin(), word.end(),
                                [](char c) { return c >= 'a' && c <= 'z'; })) {
@@ -219,9 +224,26 @@ std::vector<std::pair<std::string, std::optional<LeftOutReason>>> Fates(
         } else if (inPuzzle) {
             reason = LeftOutReason::kAlreadyPlaced;
         }
-        fates.emplace_back(word, reason);
+        fates.emplace_back(
+            word, reason ? std::optional<LeftOutWord>({word, *reason, detail}) : std::nullopt);
     }
     return fates;
+}
+
+// Whether the word holds a capital that the grid or another word that may be placed holds.
+bool SharesALetter(const std::string& word,
+                   const std::vector<std::pair<std::string, std::optional<LeftOutWord>>>& fates,
+                   const Puzzle& puzzle) {
+    for (const char c : word) {
+        if (c < 'A' || c > 'Z') continue;
+        for (int n = 1; n <= kSquares; ++n) {
+            if (puzzle.Cells[n].Letter == c) return true;
+        }
+        for (const auto& [other, fate] : fates) {
+            if (!fate && other != word && other.find(c) != std::string::npos) return true;
+        }
+    }
+    return false;
 }
 
 // Builds on the board's puzzle, places the result and checks it: the placements and the words
@@ -249,11 +271,13 @@ void BuildAndCheck(Board& board, const std::vector<BuildCandidate>& list, std::u
         EXPECT_TRUE(fate != fates.end() && !fate->second) << p.word << " may not be placed";
     }
     std::vector<LeftOutWord> expectedLeftOut;
-    for (const auto& [word, reason] : fates) {
-        if (reason) {
-            expectedLeftOut.push_back({word, *reason});
+    for (const auto& [word, fate] : fates) {
+        if (fate) {
+            expectedLeftOut.push_back(*fate);
         } else if (!placed.contains(word)) {
-            expectedLeftOut.push_back({word, LeftOutReason::kNoPlace});
+            expectedLeftOut.push_back({word, SharesALetter(word, fates, before)
+                                                 ? LeftOutReason::kNoPlace
+                                                 : LeftOutReason::kSharesNoLetter});
         }
     }
     EXPECT_EQ(result.leftOut, expectedLeftOut);
@@ -353,8 +377,8 @@ TEST(PuzzleBuilder, HandBuiltLists) {
          {"ICE CREAM", "NI\xD1O", "NI\xC3\x91O", "TAXI", "CAT-", " AXE"},
          {"TAXI"},
          {{"ICE CREAM", R::kNotLettersOrDigits},
-          {"NI\xD1O", R::kNotLettersOrDigits},
-          {"NI\xC3\x91O", R::kNotLettersOrDigits},
+          {"NI\xD1O", R::kForeignLetter, 0xD1},
+          {"NI\xC3\x91O", R::kForeignLetter, 0xC3},
           {"CAT-", R::kNotLettersOrDigits},
           {" AXE", R::kNotLettersOrDigits}}},
         {"fewer than two characters",
@@ -372,7 +396,7 @@ TEST(PuzzleBuilder, HandBuiltLists) {
          {{"R2D2", SquareAt(5, 5), true}},
          {"R2D2", "K9", "22", "DROID"},
          {"DROID"},
-         {{"R2D2", R::kAlreadyPlaced}, {"K9", R::kNoPlace}, {"22", R::kNoPlace}}},
+         {{"R2D2", R::kAlreadyPlaced}, {"K9", R::kSharesNoLetter}, {"22", R::kSharesNoLetter}}},
         {"no room left",
          FullGrid(),
          {"AB", "ABC", "BA"},
@@ -414,7 +438,7 @@ TEST(PuzzleBuilder, OneWordGoesInWhenNoMoreCan) {
         LeftOutReason others;
     };
     const OneCase cases[] = {
-        {"no shared letter", {}, {"ABC", "DEF", "GHI", "JKL"}, LeftOutReason::kNoPlace},
+        {"no shared letter", {}, {"ABC", "DEF", "GHI", "JKL"}, LeftOutReason::kSharesNoLetter},
         {"room for one word",
          CrowdedTop(147, true),
          {"SIN", "GIN", "CAR", "ION"},
@@ -574,10 +598,40 @@ TEST(PuzzleBuilder, ACrampedLayoutEndsWithinItsWork) {
         SCOPED_TRACE(work);
         const BuildResult result = BuildPuzzle(board.form.puzzle, list, 3, {work, {}, {}});
         EXPECT_LE(result.workDone, static_cast<std::int64_t>(3 * list.size()) + work);
-        if (work >= 100) EXPECT_EQ(result.placements.size(), list.size());
+        if (work >= 100) {
+            EXPECT_EQ(result.placements.size(), list.size());
+        }
         Board placed;
         ASSERT_TRUE(PlaceEach(placed, result.placements));
         EXPECT_TRUE(CleanConnectedGrid(placed.form.puzzle));
+    }
+}
+
+// A search that holds every word of a handful ends once it stops finding better layouts, long
+// before its units are used up; so does one beside a word that nothing can cross, which holds
+// every word that can go in together.
+TEST(PuzzleBuilder, AFewWordsEndEarlyEvenWithAWordNothingCrosses) {
+    const std::vector<BuildCandidate> common = FixtureList("common.tgl");
+    ASSERT_GE(common.size(), 5u);
+    const Puzzle empty;
+    for (const std::size_t size :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}}) {
+        SCOPED_TRACE(size);
+        const std::vector<BuildCandidate> few(common.begin(), common.begin() + size);
+        const BuildResult result = BuildPuzzle(empty, few, 1);
+        EXPECT_EQ(result.placements.size(), size);
+        EXPECT_LT(result.workDone, kDefaultBuildWork / 4);
+        // A word nothing can cross stays out, and the build ends as early.
+        std::vector<BuildCandidate> withOut = few;
+        withOut.push_back({"1234", "Digits"});
+        const BuildResult full = BuildPuzzle(empty, withOut, 1);
+        EXPECT_EQ(full.placements.size(), size);
+        EXPECT_LT(full.workDone, kDefaultBuildWork / 4);
+        EXPECT_EQ(full.leftOut,
+                  (std::vector<LeftOutWord>{{"1234", LeftOutReason::kSharesNoLetter}}));
+        Board board;
+        ASSERT_TRUE(PlaceEach(board, full.placements));
+        EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
     }
 }
 
@@ -612,57 +666,93 @@ TEST(PuzzleBuilder, MoreWordsNeverGiveAWorsePuzzle) {
     }
 }
 
-// Theme words are placed first, each one that a build of the theme alone places; the list fills
-// the grid around them; a theme word in the list is the theme's.
-TEST(PuzzleBuilder, ThemeWordsFirstThenTheFill) {
+// Theme words are placed first: those that cross each other come first, and every other theme
+// word that a word of the list can cross is joined to them through the fill; the list fills the
+// grid around them; a theme word in the list is the theme's. A theme word nothing can cross
+// says so.
+TEST(PuzzleBuilder, EveryThemeWordGoesInThroughTheFill) {
     const std::vector<BuildCandidate> common = FixtureList("common.tgl");
     ASSERT_FALSE(common.empty());
     std::vector<std::vector<BuildCandidate>> themes;
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < 3; ++t) {
         std::vector<BuildCandidate> theme;
         for (int k = 0; k < 5; ++k)
             theme.push_back(common[static_cast<std::size_t>(37 * t + 11 * k)]);
         themes.push_back(theme);
     }
-    // A word sharing no letter with the others, and one of small letters.
-    themes.push_back({{"HORSE", "Steed"}, {"HATS", ""}, {"QUIZ", "Test"}, {"goat", ""}});
+    // Words that share no letter with each other; one without a clue, one of small letters,
+    // one of digits that nothing can cross.
+    themes.push_back({{"JAZZ", "Music"}, {"SWING", ""}, {"BEBOP", "Style"}});
+    themes.push_back({{"LYMPH", "Fluid"},
+                      {"JAZZ", "Music"},
+                      {"QUICK", "Fast"},
+                      {"FROWN", "Scowl"},
+                      {"VEST", "Garment"}});
+    themes.push_back(
+        {{"HORSE", "Steed"}, {"HATS", ""}, {"QUIZ", "Test"}, {"goat", ""}, {"1999", ""}});
     const Puzzle empty;
     for (const std::vector<BuildCandidate>& theme : themes) {
         SCOPED_TRACE(theme[0].word);
-        BuildOptions options;
-        options.theme = theme;
-        const BuildResult result = BuildPuzzle(empty, common, 3, options);
-        const BuildResult alone = BuildPuzzle(empty, theme, 3);
-        std::set<std::string> themeWords, placed, placedAlone;
-        for (const BuildCandidate& c : theme) themeWords.insert(c.word);
-        for (const BuildPlacement& p : result.placements) placed.insert(p.word);
-        for (const BuildPlacement& p : alone.placements) placedAlone.insert(p.word);
-        for (const std::string& word : placedAlone) EXPECT_TRUE(placed.contains(word)) << word;
-        // The theme's placements come first.
-        for (std::size_t i = 0; i < result.placements.size(); ++i)
-            EXPECT_EQ(themeWords.contains(result.placements[i].word), i < placedAlone.size()) << i;
-        EXPECT_GT(result.placements.size(), placedAlone.size() + 10);
-        // The theme's words left out, then the list's; none twice.
-        std::set<std::string> leftOut;
-        for (const LeftOutWord& left : result.leftOut)
-            EXPECT_TRUE(leftOut.insert(left.word).second) << left.word;
-        EXPECT_EQ(placed.size() + leftOut.size(),
-                  themeWords.size() + common.size() -
-                      std::count_if(theme.begin(), theme.end(), [&](const BuildCandidate& c) {
-                          return std::any_of(
-                              common.begin(), common.end(),
-                              [&](const BuildCandidate& d) { return d.word == c.word; });
-                      }));
-        Board board;
-        ASSERT_TRUE(PlaceEach(board, result.placements));
-        EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+        for (const std::uint32_t seed : {1u, 3u}) {
+            SCOPED_TRACE(seed);
+            BuildOptions options;
+            options.theme = theme;
+            options.work = 400'000;
+            const BuildResult result = BuildPuzzle(empty, common, seed, options);
+            std::set<std::string> themeWords, placed;
+            for (const BuildCandidate& c : theme) themeWords.insert(c.word);
+            for (const BuildPlacement& p : result.placements) placed.insert(p.word);
+            // The theme's own block comes first.
+            ASSERT_FALSE(result.placements.empty());
+            EXPECT_TRUE(themeWords.contains(result.placements[0].word));
+            // Every theme word of capitals that a word of the list shares a letter with is in.
+            for (const BuildCandidate& c : theme) {
+                const bool crossable =
+                    std::all_of(c.word.begin(), c.word.end(),
+                                [](char ch) { return ch >= 'A' && ch <= 'Z'; }) &&
+                    std::any_of(common.begin(), common.end(), [&](const BuildCandidate& d) {
+                        return d.word.find_first_of(c.word) != std::string::npos;
+                    });
+                EXPECT_EQ(placed.contains(c.word), crossable) << c.word;
+            }
+            EXPECT_GT(result.placements.size(), themeWords.size() + 10);
+            // The theme's words left out, then the list's; none twice.
+            std::set<std::string> leftOut;
+            for (const LeftOutWord& left : result.leftOut)
+                EXPECT_TRUE(leftOut.insert(left.word).second) << left.word;
+            EXPECT_EQ(placed.size() + leftOut.size(),
+                      themeWords.size() + common.size() -
+                          std::count_if(theme.begin(), theme.end(), [&](const BuildCandidate& c) {
+                              return std::any_of(
+                                  common.begin(), common.end(),
+                                  [&](const BuildCandidate& d) { return d.word == c.word; });
+                          }));
+            Board board;
+            ASSERT_TRUE(PlaceEach(board, result.placements));
+            EXPECT_TRUE(CleanConnectedGrid(board.form.puzzle));
+        }
     }
-    // In the last theme, QUIZ crosses nothing and goat has small letters.
+    // In the last theme, goat has small letters and nothing crosses 1999.
     BuildOptions options;
     options.theme = themes.back();
+    options.work = 400'000;
     const BuildResult last = BuildPuzzle(empty, common, 3, options);
-    EXPECT_EQ(last.leftOut[0], (LeftOutWord{"QUIZ", LeftOutReason::kNoPlace}));
-    EXPECT_EQ(last.leftOut[1], (LeftOutWord{"goat", LeftOutReason::kSmallLetters}));
+    EXPECT_EQ(last.leftOut[0], (LeftOutWord{"goat", LeftOutReason::kSmallLetters}));
+    EXPECT_EQ(last.leftOut[1], (LeftOutWord{"1999", LeftOutReason::kSharesNoLetter}));
+}
+
+// Without the fill, words that cross none of the others stay out, and say so.
+TEST(PuzzleBuilder, WithoutTheFillWordsApartStayOut) {
+    const Puzzle empty;
+    const BuildResult result =
+        BuildPuzzle(empty, {{"JAZZ", "Music"}, {"SWING", ""}, {"BEBOP", "Style"}, {"BOP", ""}}, 2,
+                    {kSmallWork, {}, {}});
+    std::set<std::string> placed;
+    for (const BuildPlacement& p : result.placements) placed.insert(p.word);
+    EXPECT_EQ(placed, (std::set<std::string>{"BEBOP", "BOP"}));
+    EXPECT_EQ(result.leftOut,
+              (std::vector<LeftOutWord>{{"JAZZ", LeftOutReason::kSharesNoLetter},
+                                        {"SWING", LeftOutReason::kSharesNoLetter}}));
 }
 
 // Words with a clue go in before words without one: the clued words are placed as without the
@@ -683,16 +773,26 @@ TEST(PuzzleBuilder, WordsWithoutAClueComeLast) {
     }
 }
 
+// Each reason reads on its own after the word, and names what it must.
 TEST(PuzzleBuilder, EachReasonHasItsOwnText) {
-    std::set<std::string_view> texts;
-    for (const LeftOutReason reason :
-         {LeftOutReason::kNotLettersOrDigits, LeftOutReason::kSmallLetters,
-          LeftOutReason::kTooShort, LeftOutReason::kTooLong, LeftOutReason::kAlreadyPlaced,
-          LeftOutReason::kNoPlace, LeftOutReason::kPuzzleFull}) {
-        EXPECT_FALSE(LeftOutText(reason).empty());
-        texts.insert(LeftOutText(reason));
-    }
-    EXPECT_EQ(texts.size(), 7u);
+    using R = LeftOutReason;
+    const std::pair<LeftOutWord, std::string> cases[] = {
+        {{"moose", R::kNotInList}, "is not in the word list"},
+        {{"HORSE", R::kNamedAgain, 3}, "is named 3 times"},
+        {{"ICE CREAM", R::kNotLettersOrDigits}, "holds a character other than a letter or a digit"},
+        {{"CAF\xC9", R::kForeignLetter, 0xC9}, "holds \xC9, which the grid cannot hold"},
+        {{"lamb", R::kSmallLetters},
+         "has small letters, which the grid shows as capitals: the puzzle check would not know "
+         "the word"},
+        {{"A", R::kTooShort}, "has fewer than two letters"},
+        {{"ABCDEFGHIJKLMNOPQRSTU", R::kTooLong}, "is longer than a row of the grid"},
+        {{"CAT", R::kAlreadyPlaced}, "is in the puzzle already"},
+        {{"HEN", R::kNoClue}, "has no clue, and the words with a clue went in first"},
+        {{"JAZZ", R::kSharesNoLetter}, "shares no letter with the other words"},
+        {{"OWL", R::kNoPlace}, "found no place among the other words"},
+        {{"DOG", R::kPuzzleFull}, "did not go in: the puzzle holds 149 words"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(LeftOutText(left.reason, left.detail), text);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ int BuildFromCommandLine(const std::string& outPath, const std::string& listPath
     SavePuzzle(form);
     if (!form.PuzzleSaved) return 1;
     out << PlacedMessage(report) << "\n";
-    for (const BuildLeftOut& left : report.leftOut) out << left.word << "\n";
+    for (const BuildLeftOut& left : report.leftOut) err << LeftOutErrorLine(left) << "\n";
+    if (const std::string rest = ListLeftOutMessage(report); !rest.empty()) err << rest << "\n";
     return 0;
 }
 

@@ -76,7 +76,9 @@ const OptionText kOptions[] = {
     {{"build"},
      "OUT.tgp",
      "Arrange the words of the word list LIST into a new puzzle, save it as OUT.tgp and end, "
-     "without a window."},
+     "without a window. Prints \"Placed K of N words (layout S).\"; each named word left out "
+     "goes to standard error with its reason (\"moose: is not in the word list\"), and the "
+     "words of the list left out as a count."},
     {{"words"},
      "WORDS.txt",
      "With --build: arrange only the words that WORDS.txt names, one a line."},

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "model/build_reasons.h"
 #include "model/puzzle.h"
 
 namespace tg {
@@ -28,26 +28,6 @@ struct BuildPlacement {
     bool operator==(const BuildPlacement&) const = default;
 };
 
-// Why a word of the list is not among the placements.
-enum class LeftOutReason {
-    kNotLettersOrDigits,  // holds a character other than A-Z, a-z and 0-9
-    kSmallLetters,        // holds small letters, which the puzzle check never finds in the grid
-    kTooShort,            // empty, or a single character
-    kTooLong,             // longer than a row of the grid
-    kAlreadyPlaced,       // the puzzle holds it already
-    kNoPlace,             // no place was found for it among the other words
-    kPuzzleFull,          // the puzzle reached 149 words
-};
-
-struct LeftOutWord {
-    std::string word;  // as given, without trailing blanks
-    LeftOutReason reason;
-    bool operator==(const LeftOutWord&) const = default;
-};
-
-// The reason as a sentence that follows the word ("CAT" + " is in the puzzle already.").
-std::string_view LeftOutText(LeftOutReason reason);
-
 // The work of one build is counted in units: a square whose places are looked for, a place
 // tested against the grid, a block of 64 words of the index examined at once, a word written
 // again into a layout, a word of the list read. The same puzzle, list, seed and work give the same
@@ -60,23 +40,25 @@ inline constexpr std::int64_t kProgressEvery = 1000;
 
 struct BuildOptions {
     // Units the arrangement may take: when they are used up, the best layout found so far is
-    // returned. Reading the list (one unit a word when it is read, when it is indexed and when
-    // the result accounts for it) comes on top, so that the same words are arranged the same
-    // whatever else the list holds; so do the words without a clue and the two-letter words,
-    // which get a twentieth more each to be fitted in after the others.
+    // returned; a build that holds every word (every word linked to the others through shared
+    // letters) and stops finding better layouts ends before, and one that stalls short of them
+    // starts again with what is left. Reading the list (one unit a word when it is read, when it
+    // is indexed and when the result accounts for it) comes on top, so that the same words are
+    // arranged the same whatever else the list holds; so do the words without a clue and the
+    // two-letter words, which get a twentieth more each to be fitted in after the others.
     std::int64_t work = kDefaultBuildWork;
     // Called with the units done and the whole, at most kProgressEvery units apart from the
     // first unit on; returning false cancels the build.
     std::function<bool(std::int64_t done, std::int64_t total)> progress;
-    // Words placed before those of the list (the theme): the build places every one that a
-    // build of these words alone, with the same seed and work, places; the list's words fill
-    // the grid around them.
+    // Words placed before those of the list (the theme), with a clue or without: first those
+    // that cross each other, then every other one that a word of the list can cross, joined to
+    // them through the fill; the list's words fill the grid around them.
     std::vector<BuildCandidate> theme;
 };
 
 struct BuildResult {
     // In the order they are to be placed: each one crosses a word placed before it (the first
-    // word of an empty puzzle excepted). The theme's words come first.
+    // word of an empty puzzle excepted). The theme's words that cross each other come first.
     std::vector<BuildPlacement> placements;
     // Every distinct word of the theme and then of the list that is not placed, in their order,
     // with its reason; a word of the list that is a theme word is the theme's.

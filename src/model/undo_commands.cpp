@@ -65,12 +65,19 @@ void SelectDirection(MainForm& form, bool across) {
     }
 }
 
-// The words of a build placed in turn, after emptying the grid when asked; the cursor and the
-// direction are put back. False at the first word that does not go in.
-bool ApplyBuild(MainForm& form, bool emptyFirst, const std::vector<BuiltWord>& words) {
+// The words of a build placed in turn, from the puzzle it starts from (Another Layout's) and
+// after emptying the grid when asked; the cursor and the direction are put back. False at the
+// first word that does not go in.
+bool ApplyBuild(MainForm& form, const std::optional<PuzzleSnapshot>& from, bool emptyFirst,
+                const std::vector<BuiltWord>& words) {
     Puzzle& puzzle = form.puzzle;
     const int cursor = puzzle.CurCell;
     const bool across = puzzle.AcrossOn;
+    if (from) {
+        from->RestoreInto(puzzle, form.PuzzleCommandsEnabled);
+        form.PuzzleChanged = true;
+        DrawAllSquares(form);
+    }
     if (emptyFirst) {
         puzzle.WordCount = 0;
         form.PuzzleCommandsEnabled = false;
@@ -135,7 +142,7 @@ void RedoCommand(MainForm& form) {
         return;
     }
     if (step.kind == EditStep::Kind::kBuild) {
-        if (!ApplyBuild(form, step.emptied, step.built)) {
+        if (!ApplyBuild(form, step.from, step.emptied, step.built)) {
             step.before.RestoreInto(form.puzzle, form.PuzzleCommandsEnabled);
             DrawAllSquares(form);
             form.UpdatePosition();
@@ -160,10 +167,11 @@ void RedoCommand(MainForm& form) {
     FollowSavedState(form);
 }
 
-bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words) {
+bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words,
+                std::optional<PuzzleSnapshot> from) {
     const PuzzleSnapshot before(form.puzzle, form.PuzzleCommandsEnabled);
     const bool changed = form.PuzzleChanged;
-    if (!ApplyBuild(form, emptyFirst, words)) {
+    if (!ApplyBuild(form, from, emptyFirst, words)) {
         before.RestoreInto(form.puzzle, form.PuzzleCommandsEnabled);
         form.PuzzleChanged = changed;
         DrawAllSquares(form);
@@ -173,6 +181,7 @@ bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words) {
     EditStep step{EditStep::Kind::kBuild, "", "", before};
     step.emptied = emptyFirst;
     step.built = std::move(words);
+    step.from = std::move(from);
     form.History.Push(std::move(step));
     return true;
 }

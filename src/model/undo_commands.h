@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/main_form.h"
@@ -18,9 +19,12 @@ void RedoCommand(MainForm& form);
 
 // Places the words of a build as one step of the undo history, after emptying the grid when
 // emptyFirst: each word at its square in its direction, through the checks of placing with
-// its own clue, as a double-click places it. The cursor and the direction end as they were.
-// False, and the puzzle as it was, when a word does not go in.
-bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words);
+// its own clue, as a double-click places it. With `from` (Another Layout), the puzzle is first
+// put back as it stood then, so that the step replaces the layout on screen and undo brings it
+// back. The cursor and the direction end as they were. False, and the puzzle as it was, when a
+// word does not go in.
+bool PlaceBuild(MainForm& form, bool emptyFirst, std::vector<BuiltWord> words,
+                std::optional<PuzzleSnapshot> from = std::nullopt);
 
 // Gives each placed word named (by its text, square and direction) its clue, as one step of
 // the undo history; nothing when none is given.

@@ -50,6 +50,7 @@ std::string EditStep::Name() const {
 void UndoStack::Push(EditStep step) {
     steps_.erase(steps_.begin() + index_, steps_.end());
     if (clean_ > index_) clean_ = -1;
+    step.serial = ++serial_;
     steps_.push_back(std::move(step));
     ++index_;
     if (Count() > kLimit) {

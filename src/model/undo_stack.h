@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,12 @@ struct EditStep {
     // A build: whether it emptied the grid first, and the words it placed, in order. Clues:
     // the words that were given one.
     bool emptied = false;
-    std::vector<BuiltWord> built;
+    std::vector<BuiltWord> built{};
+    // Another Layout: the puzzle the build starts from, put back before its words are placed
+    // (the grid as it stood before the build it replaces).
+    std::optional<PuzzleSnapshot> from = std::nullopt;
+    // Given by the stack when the step is pushed, never given again: tells a step from another.
+    std::uint64_t serial = 0;
 
     // "Place CAT", "Delete DOG", "Build Puzzle" or "Suggest Clues".
     std::string Name() const;
@@ -59,7 +66,8 @@ class UndoStack {
     // The oldest step is forgotten beyond this many.
     static constexpr int kLimit = 500;
 
-    // Adds a step just done: the steps undone before it can no longer be redone.
+    // Adds a step just done, with a serial of its own: the steps undone before it can no longer
+    // be redone.
     void Push(EditStep step);
     // Forgets every step; the present state is the saved one, with these names in its file.
     void Clear(std::string_view puzzleName, std::string_view designerName);
@@ -87,6 +95,7 @@ class UndoStack {
     std::deque<EditStep> steps_;
     int index_ = 0;
     int clean_ = 0;  // -1 when no position of the stack is the saved state
+    std::uint64_t serial_ = 0;
     std::string savedName_;
     std::string savedDesigner_;
 };

@@ -20,17 +20,14 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     : QDialog(parent), form_(form), progress_(progress), showState_(std::move(showState)) {
     setObjectName("FrmBuild");
     setWindowTitle(kBuildTitle);
+    setModal(false);
     setFont(ControlFont());
     auto* layout = new QVBoxLayout(this);
 
     auto* which = new QGroupBox("Words", this);
     auto* whichLayout = new QVBoxLayout(which);
-    const int count = form.List1.Count();
-    all_ = new QRadioButton(count > 0 ? QString("&All words of the list (%1)").arg(count)
-                                      : QString("&All words of the list: the word list is empty"),
-                            which);
+    all_ = new QRadioButton(which);
     all_->setObjectName("optall");
-    all_->setEnabled(AllWordsOffered(form));
     named_ = new QRadioButton("&These words of the list, one a line:", which);
     named_->setObjectName("optnamed");
     words_ = new QPlainTextEdit(which);
@@ -40,7 +37,7 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     fill_ = new QCheckBox("&Fill the rest of the grid from the list", which);
     fill_->setObjectName("chkfill");
     fill_->setEnabled(false);
-    (all_->isEnabled() ? all_ : named_)->setChecked(true);
+    (AllWordsOffered(form) ? all_ : named_)->setChecked(true);
     whichLayout->addWidget(all_);
     whichLayout->addWidget(named_);
     whichLayout->addWidget(words_);
@@ -55,8 +52,13 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     keep_->setChecked(true);
     layout->addWidget(keep_);
 
+    note_ = new QLabel(this);
+    note_->setObjectName("lblnote");
+    note_->hide();
+    layout->addWidget(note_);
     result_ = new QLabel(this);
     result_->setObjectName("lblresult");
+    result_->setWordWrap(true);
     layout->addWidget(result_);
     leftOut_ = new QPlainTextEdit(this);
     leftOut_->setObjectName("txtleftout");
@@ -78,10 +80,37 @@ BuildWindow::BuildWindow(MainForm& form, ProgressReports& progress, std::functio
     connect(another_, &QPushButton::clicked, this, [this] { Build(true); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);
+    ShowState();
+}
+
+void BuildWindow::Open() {
+    ShowState();
+    show();
+    raise();
+    activateWindow();
+}
+
+void BuildWindow::ShowState() {
+    const int count = form_.List1.Count();
+    all_->setText(count > 0 ? QString("&All words of the list (%1)").arg(count)
+                            : QString("&All words of the list: the word list is empty"));
+    all_->setEnabled(AllWordsOffered(form_));
+    if (!all_->isEnabled() && all_->isChecked()) named_->setChecked(true);
+    another_->setEnabled(session_.CanBuildAnotherLayout(form_));
+    note_->setText(QString::fromStdString(session_.note()));
+    note_->setVisible(!session_.note().empty());
+    result_->setText(QString::fromStdString(session_.result()));
+    QStringList lines;
+    for (const std::string& line : session_.details()) lines << QString::fromStdString(line);
+    if (leftOut_->toPlainText() != lines.join('\n')) leftOut_->setPlainText(lines.join('\n'));
+    leftOut_->setVisible(!lines.isEmpty());
 }
 
 void BuildWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Once: after that it opens where the user left it.
+    if (placed_) return;
+    placed_ = true;
     const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = main ? main->screen() : nullptr;
     if (!screen) return;
@@ -115,38 +144,16 @@ BuildRequest BuildWindow::Request() const {
 }
 
 void BuildWindow::Build(bool another) {
-    BuildRequest request = Request();
-    if (!request.allWords && words_->toPlainText().trimmed().isEmpty()) {
-        result_->setText("Type the words to build, one a line.");
-        leftOut_->hide();
-        return;
-    }
-    BuildReport report;
+    // No second build starts from this window while one runs.
+    setEnabled(false);
     if (another) {
-        // Another Layout builds what the window shows now, with the next seed.
-        request.seed = request_.seed;
-        report = AnotherLayoutCommand(form_, request, progress_);
+        session_.AnotherLayout(form_, Request(), progress_);
     } else {
-        report = BuildPuzzleCommand(form_, request, progress_);
+        session_.Build(form_, Request(), progress_);
     }
-    request_ = request;
+    setEnabled(true);
     showState_();
-    ShowReport(report);
-}
-
-void BuildWindow::ShowReport(const BuildReport& report) {
-    another_->setEnabled(report.built);
-    if (!report.built && report.offered == 0) {
-        result_->clear();
-        leftOut_->hide();
-        return;
-    }
-    result_->setText(QString::fromStdString(PlacedMessage(report)));
-    QStringList lines;
-    for (const BuildLeftOut& left : report.leftOut)
-        lines << QString::fromUtf8(left.word + left.reason);
-    leftOut_->setPlainText(lines.join('\n'));
-    leftOut_->setVisible(!lines.isEmpty());
+    ShowState();
 }
 
 }  // namespace tg

@@ -103,9 +103,11 @@ MainWindow::MainWindow(Dialogs* dialogs)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    // The controls and the two word windows work on the form: they go before the form does.
+    // The controls and the word and build windows work on the form: they go before the form
+    // does.
     delete editorWindow_;
     delete searchWindow_;
+    delete buildWindow_;
     delete takeCentralWidget();
 }
 
@@ -267,11 +269,7 @@ void MainWindow::BuildMenus() {
     cleanFits_->setChecked(f.OnlyCleanFits);
     connect(cleanFits_, &QAction::toggled, this, [&f](bool on) { f.OnlyCleanFits = on; });
     edit->addSeparator()->setObjectName("menEsepbuild");
-    QAction* build = AddItem(edit, "menEbuild", "&Build Puzzle...", [this] {
-        BuildWindow(
-            *form_, progress_, [this] { ShowState(); }, this)
-            .exec();
-    });
+    QAction* build = AddItem(edit, "menEbuild", "&Build Puzzle...", [this] { OpenBuildWindow(); });
     build->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
 
     QMenu* options = menuBar()->addMenu("&Options");
@@ -314,6 +312,13 @@ bool MainWindow::ChooseWorksheetOptions() {
 void MainWindow::OpenWordListEditorWindow() {
     if (!editorWindow_) editorWindow_ = new WordListEditorWindow(*form_, this);
     editorWindow_->Open();
+}
+
+void MainWindow::OpenBuildWindow() {
+    if (!buildWindow_)
+        buildWindow_ = new BuildWindow(
+            *form_, progress_, [this] { ShowState(); }, this);
+    buildWindow_->Open();
 }
 
 void MainWindow::ShowWordSearchWindow() {
@@ -389,6 +394,7 @@ void MainWindow::ShowState() {
     grid_->update();
     // A word list read meanwhile has refilled the editor.
     if (editorWindow_) editorWindow_->ShowState();
+    if (buildWindow_) buildWindow_->ShowState();
 }
 
 // Exit and every other way of closing the window run the exit routine; a cancelled prompt

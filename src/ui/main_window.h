@@ -26,6 +26,7 @@ class QMenu;
 
 namespace tg {
 
+class BuildWindow;
 class GridView;
 class WordListEditorWindow;
 class WordSearchWindow;
@@ -68,6 +69,8 @@ class MainWindow : public QMainWindow {
     // after its close box destroyed it.
     void OpenWordListEditorWindow();
     void ShowWordSearchWindow();
+    // The build window is made at its first opening and kept, with what it shows.
+    void OpenBuildWindow();
     void OpenSuggestCluesWindow();
     // File, Worksheet Options...: the window, and the choices kept for the next run; true
     // when they changed.
@@ -102,6 +105,7 @@ class MainWindow : public QMainWindow {
     QAction* redo_ = nullptr;
     QPointer<WordListEditorWindow> editorWindow_;
     QPointer<WordSearchWindow> searchWindow_;
+    QPointer<BuildWindow> buildWindow_;
 };
 
 }  // namespace tg
