@@ -138,7 +138,7 @@ std::size_t SuggestClues::Apply() {
         clues.emplace(GridSpelling(form_.List1.Text(item)), text);
     }
     if (given > 0) {
-        form_.WordListChanged = true;
+        form_.WordListEdited();
         form_.WordListCluesChanged();
     }
     std::vector<BuiltWord> placed;
@@ -165,7 +165,7 @@ std::size_t GiveFirstClues(MainForm& form, ClueFinder& finder, bool replaceAll) 
         form.StoreClue(index, clue);
         ++given;
     }
-    if (given > 0) form.WordListChanged = true;
+    if (given > 0) form.WordListEdited();
     return given;
 }
 
