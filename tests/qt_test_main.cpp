@@ -2,9 +2,15 @@
 
 #include <QApplication>
 
+#include "temp_dir.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The windows keep their recovery copies in a state folder of the tests' own, never in the
+    // user's, where a copy left by a test would be offered at the user's next start.
+    const tg::test::TempDir state;
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

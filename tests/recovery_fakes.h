@@ -34,8 +34,7 @@ class FakeClock : public Clock {
         const auto t = static_cast<std::time_t>(wallSeconds);
         std::tm parts{};
         ::gmtime_r(&t, &parts);
-        return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-                parts.tm_min};
+        return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min};
     }
     inline void Advance(std::int64_t ms);
 

@@ -97,8 +97,8 @@ TEST(RecoveryHeader, RefusesWhatItCouldNotHaveWritten) {
         {"a line without a field", replaced("designer: Ann Lee\n", "designer\n")},
         {"neither a puzzle nor a list",
          "Tessagram recovery copy\nchanged: 5\npuzzle path: /tmp/x.tgp\n"},
-        {"larger than a header", good + "note: " + std::string(kMaxRecoveryHeaderBytes, 'x') +
-                                     "\n"},
+        {"larger than a header",
+         good + "note: " + std::string(kMaxRecoveryHeaderBytes, 'x') + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -323,8 +323,8 @@ TEST_F(Recovery, TheListIsWrittenAgainOnlyWhenItChanged) {
     for (const auto& entry : fs::directory_iterator(p.store->CopyFolder()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{header.listFile, header.puzzleFile,
-                                               kRecoveryHeaderName}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{header.listFile, header.puzzleFile, kRecoveryHeaderName}));
     p.AddWord("YAK", "Shaggy ox");
     time.Advance(kRecoveryDelayMs);
     EXPECT_EQ(files.WritesOf("list-"), 2);
@@ -337,7 +337,8 @@ TEST_F(Recovery, AFailedWriteKeepsThePreviousCopyAndIsToldOnce) {
     time.Advance(kRecoveryDelayMs);
     ASSERT_TRUE(p.HasCopy());
     const std::string header = p.Header();
-    const std::string puzzle = ReadBytes(JoinPath(p.store->CopyFolder(), p.ParsedHeader()->puzzleFile));
+    const std::string puzzle =
+        ReadBytes(JoinPath(p.store->CopyFolder(), p.ParsedHeader()->puzzleFile));
 
     files.failWrites = FileResult{kDiskFull, "No space left on device"};
     p.Place("OX", "Ploughs", 41, true);
@@ -412,8 +413,7 @@ TEST_F(Recovery, TheQuestionNamesWhatTheCopyHolds) {
          },
          "Tessagram ended without saving. Restore the puzzle Sunday (2 words) and the word list "
          "animals.tgl (changed), last changed 13 Dec 2026 10:42?"},
-        {"a list not yet saved",
-         [](Recovery&, Program& p) { p.AddWord("GNU", "Antelope"); },
+        {"a list not yet saved", [](Recovery&, Program& p) { p.AddWord("GNU", "Antelope"); },
          "Tessagram ended without saving. Restore the word list not yet saved, last changed 13 "
          "Dec 2026 10:42?"},
         {"a puzzle without a name that has a file",

@@ -19,8 +19,8 @@ class StreamDialogs : public Dialogs {
         err_ << "tessagram: " << MessageLines(text) << "\n";
         return (style & 7) == kOkOnly ? kAnswerOk : kAnswerCancel;
     }
-    int Choose(const std::string& text, const std::vector<std::string>&, int, int escapeButton,
-               int, const std::string&) override {
+    int Choose(const std::string& text, const std::vector<std::string>&, int, int escapeButton, int,
+               const std::string&) override {
         err_ << "tessagram: " << MessageLines(text) << "\n";
         return escapeButton;
     }

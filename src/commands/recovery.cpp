@@ -50,9 +50,9 @@ void RemoveCopyFolder(StateFiles& files, const std::string& folder) {
 
 // The name of a copy's folder: the time of its first write and a number, "1797157320-0".
 bool IsCopyName(const std::string& name) {
-    return !name.empty() && name.size() <= 40 &&
-           std::all_of(name.begin(), name.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+    return !name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-';
+    });
 }
 
 bool LoadCopy(StateFiles& files, const std::string& folder, const RecoveryHeader& header,
@@ -101,8 +101,8 @@ std::string RestoreQuestion(const RecoveryHeader& h, const LoadedRecoveryCopy& l
                             const LocalTime& changed) {
     std::vector<std::string> parts;
     if (!h.puzzleFile.empty()) {
-        std::string name = !h.puzzleNameUnicode.empty() ? h.puzzleNameUnicode
-                                                        : Windows1252ToUtf8(h.puzzleName);
+        std::string name =
+            !h.puzzleNameUnicode.empty() ? h.puzzleNameUnicode : Windows1252ToUtf8(h.puzzleName);
         if (name.empty() && !h.puzzlePath.empty()) name = FileNameOf(h.puzzlePath);
         const std::string words = " (" + WordCountText(loaded.puzzle.words.size()) + ")";
         parts.push_back(name.empty() ? "the untitled puzzle" + words
@@ -364,8 +364,9 @@ void RecoveryStore::RemoveOwnCopy() {
 void RecoveryStore::ReleaseRestored() {
     StateFiles& files = services_.files;
     for (HeldCopy& held : restored_) {
-        services_.background.Run([&files, folder = held.folder] { RemoveCopyFolder(files, folder); },
-                                 [lock = std::move(held.lock)] { lock->Unlock(); });
+        services_.background.Run(
+            [&files, folder = held.folder] { RemoveCopyFolder(files, folder); },
+            [lock = std::move(held.lock)] { lock->Unlock(); });
     }
     restored_.clear();
 }
@@ -389,9 +390,9 @@ std::vector<RecoveryStore::FoundCopy> RecoveryStore::FindCopies() {
         const bool lockFile = name.size() > 5 && name.ends_with(".lock");
         const std::string id = lockFile ? name.substr(0, name.size() - 5) : name;
         const std::string folder = Inside(root_, id);
-        const bool held =
-            folder == ownFolder_ || std::any_of(restored_.begin(), restored_.end(),
-                                                [&](const HeldCopy& c) { return c.folder == folder; });
+        const bool held = folder == ownFolder_ ||
+                          std::any_of(restored_.begin(), restored_.end(),
+                                      [&](const HeldCopy& c) { return c.folder == folder; });
         if (!IsCopyName(id) || held) continue;
         if (lockFile) {
             // A stale lock whose folder has gone is let go.
@@ -443,8 +444,8 @@ void RecoveryStore::OfferCopies() {
         }
         const std::string question =
             RestoreQuestion(*copy.header, loaded, services_.clock.Local(copy.header->changed));
-        const int answer = form_.dialogs.Choose(question, {"Restore", "Discard", "Later"}, 0, 2,
-                                                kIconQuestion);
+        const int answer =
+            form_.dialogs.Choose(question, {"Restore", "Discard", "Later"}, 0, 2, kIconQuestion);
         if (answer == 0 && Restore(*copy.header, loaded)) {
             restored = true;
             restored_.push_back({copy.folder, std::move(copy.lock)});
@@ -480,6 +481,8 @@ void RecoveryStore::End(bool keepUnsavedList) {
         ReleaseRestored();
     }
     services_.background.Wait();
+    // The program ends: a copy kept is for the next start to offer.
+    lock_.reset();
 }
 
 }  // namespace tg

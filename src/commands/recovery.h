@@ -59,7 +59,8 @@ class RecoveryStore {
     // a message and kept.
     void OfferCopies();
     // At a normal end: the copy goes, unless keepUnsavedList (the user kept the word list's
-    // changes without saving them): then the list's latest state is written and kept.
+    // changes without saving them): then the list's latest state is written and kept. Either
+    // way the lock is let go.
     void End(bool keepUnsavedList);
 
     // The folder of this program's copy; empty until its first copy is written.
@@ -111,12 +112,12 @@ class RecoveryStore {
     Content written_;                 // what the copy on disk holds
     std::string writtenPuzzleFile_;
     std::string writtenListFile_;
-    bool copyWritten_ = false;        // the copy on disk is whole and holds written_
+    bool copyWritten_ = false;  // the copy on disk is whole and holds written_
     bool folderMayExist_ = false;
-    bool due_ = false;                // a write is scheduled
-    bool writing_ = false;            // a write is under way in the background
-    bool again_ = false;              // a write fell due while one was under way
-    bool reported_ = false;           // a failure has been shown in this run
+    bool due_ = false;       // a write is scheduled
+    bool writing_ = false;   // a write is under way in the background
+    bool again_ = false;     // a write fell due while one was under way
+    bool reported_ = false;  // a failure has been shown in this run
     bool quiet_ = false;
     std::uint64_t epoch_ = 0;  // goes up as a copy is removed: writes from before it count not
     std::uint64_t number_ = 0;

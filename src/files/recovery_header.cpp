@@ -155,8 +155,8 @@ std::optional<RecoveryHeader> ParseRecoveryHeader(std::string_view bytes) {
         const std::string_view v = *value;
         bool good = true;
         if (key == "changed") {
-            good = ParseWhole(v, h.changed, std::int64_t{0},
-                              std::numeric_limits<std::int64_t>::max());
+            good =
+                ParseWhole(v, h.changed, std::int64_t{0}, std::numeric_limits<std::int64_t>::max());
             changedSeen = good;
         } else if (key == "puzzle file") {
             good = IsNumberedName(v, "puzzle-", ".tgp");

@@ -19,8 +19,7 @@ std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') return home;
     const passwd* user = ::getpwuid(::getuid());
-    return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir
-                                                                                : "";
+    return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : "";
 }
 
 FileResult Failure(int err, const std::string& path) {
@@ -65,8 +64,7 @@ FileResult DiskStateFiles::Write(const std::string& path, const std::string& byt
     return ReplaceFile(path, bytes, kPrivateFile);
 }
 
-FileResult DiskStateFiles::Read(const std::string& path, std::string& bytes,
-                                std::size_t maxBytes) {
+FileResult DiskStateFiles::Read(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     return ReadWholeFile(path, bytes, maxBytes);
 }
 

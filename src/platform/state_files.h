@@ -24,8 +24,7 @@ class StateFiles {
     // Writes the file as a save writes a user's file: whole or not at all. A new file is
     // readable by the user alone (0600).
     virtual FileResult Write(const std::string& path, const std::string& bytes) = 0;
-    virtual FileResult Read(const std::string& path, std::string& bytes,
-                            std::size_t maxBytes) = 0;
+    virtual FileResult Read(const std::string& path, std::string& bytes, std::size_t maxBytes) = 0;
     // The names of the entries of a folder, without "." and ".."; none when it cannot be read.
     virtual std::vector<std::string> List(const std::string& folder) = 0;
     virtual bool Exists(const std::string& path) = 0;

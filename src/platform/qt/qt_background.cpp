@@ -39,7 +39,8 @@ void QtBackground::Loop() {
         dones_.push_back(std::move(piece.done));
         changed_.notify_all();
         lock.unlock();
-        QMetaObject::invokeMethod(&context_, [this] { CallDones(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [this] { CallDones(); }, Qt::QueuedConnection);
         lock.lock();
     }
 }
