@@ -85,6 +85,7 @@ TEST(QtFileLocks, ALockHeldHereIsRefusedUntilLetGoHoweverOld) {
     const auto first = locks.Make(path);
     const auto second = locks.Make(path);
     ASSERT_TRUE(first->TryLock());
+    EXPECT_EQ(Mode(path), 0600u);
     EXPECT_EQ(second->TryLock().number, kFileAlreadyOpen);
     // A lock an hour old is as good as new while its program runs.
     const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);

@@ -8,11 +8,17 @@ namespace {
 
 class QtFileLock : public FileLock {
   public:
-    explicit QtFileLock(const std::string& path) : lock_(QFile::decodeName(path.c_str())) {
+    explicit QtFileLock(const std::string& path)
+        : path_(QFile::decodeName(path.c_str())), lock_(path_) {
         lock_.setStaleLockTime(0);
     }
     FileResult TryLock() override {
-        if (lock_.isLocked() || lock_.tryLock(0)) return {};
+        if (lock_.isLocked()) return {};
+        if (lock_.tryLock(0)) {
+            // It names this process: for the user alone, as the copies are.
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+            return {};
+        }
         switch (lock_.error()) {
             case QLockFile::LockFailedError:
                 return FileResult{kFileAlreadyOpen, "locked by another running program"};
@@ -25,6 +31,7 @@ class QtFileLock : public FileLock {
     void Unlock() override { lock_.unlock(); }
 
   private:
+    QString path_;
     QLockFile lock_;
 };
 
