@@ -690,6 +690,21 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsNamedAndKept) {
     }
 }
 
+// A command that waits for an answer may hold a state half-changed: the copy waits for it.
+TEST_F(Recovery, NoCopyIsTakenWhileACommandWaitsForAnAnswer) {
+    Program p(*this);
+    bool waiting = true;
+    p.store->CommandUnderWay = [&waiting] { return waiting; };
+    p.TypeName("Half");
+    time.Advance(kRecoveryIntervalMs);
+    EXPECT_FALSE(p.HasCopy());
+    waiting = false;
+    time.Advance(kRecoveryRetryMs);
+    ASSERT_TRUE(p.HasCopy());
+    EXPECT_EQ(p.ParsedHeader()->puzzleName, "Half");
+    p.Exit();
+}
+
 // A write that fell due while another was under way follows it, with the newer work.
 TEST_F(Recovery, AChangeDuringAWriteIsCopiedAfterIt) {
     Program p(*this);

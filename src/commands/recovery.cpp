@@ -245,6 +245,10 @@ void RecoveryStore::Notice() {
 
 void RecoveryStore::WriteNow() {
     services_.timer.Stop();
+    if (CommandUnderWay()) {
+        services_.timer.Start(kRecoveryRetryMs, [this] { WriteNow(); });
+        return;
+    }
     due_ = false;
     if (writing_) {
         again_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace tg {
 inline constexpr std::int64_t kRecoveryDelayMs = 2000;
 // ...and at least this often while changes go on.
 inline constexpr std::int64_t kRecoveryIntervalMs = 30000;
+// A copy that falls due while a command waits for an answer is tried again this much later.
+inline constexpr std::int64_t kRecoveryRetryMs = 500;
 
 inline constexpr const char* kRecoveryWriteFailedText = "Recovery copies cannot be written: ";
 
@@ -46,6 +49,10 @@ class RecoveryStore {
     ~RecoveryStore();
     RecoveryStore(const RecoveryStore&) = delete;
     RecoveryStore& operator=(const RecoveryStore&) = delete;
+
+    // Whether a command is under way, waiting in a dialog for the user: its state may be
+    // half-changed then (a new file's path with the old words), so no copy is taken of it.
+    std::function<bool()> CommandUnderWay = [] { return false; };
 
     // Told after anything may have changed: a new change schedules a copy; a form with
     // nothing unsaved has its copy removed.

@@ -97,6 +97,7 @@ MainWindow::MainWindow(Dialogs* dialogs, StateFiles* stateFiles)
                          stateFiles ? *stateFiles : static_cast<StateFiles&>(diskStateFiles_),
                          locks_},
         RecoveryFolder());
+    recovery_->CommandUnderWay = [] { return QApplication::activeModalWidget() != nullptr; };
 }
 
 MainWindow::~MainWindow() {
