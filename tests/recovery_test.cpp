@@ -12,6 +12,7 @@
 #include "commands/word_list_editor_commands.h"
 #include "fakes.h"
 #include "files/recovery_header.h"
+#include "files/word_list_file.h"
 #include "model/undo_commands.h"
 #include "model/word_list_editor.h"
 #include "recovery_fakes.h"
@@ -602,27 +603,47 @@ TEST_F(Recovery, LaterKeepsDiscardRemovesAndAfterARestoreTheOthersWait) {
 }
 
 TEST_F(Recovery, RestoreAsksFirstAboutTheWorkThatStartUpLeftUnsaved) {
-    {
-        Program lost(*this);
-        lost.TypeName("Lost");
-        time.Advance(kRecoveryDelayMs);
-        lost.Kill();
+    struct Case {
+        const char* name;
+        std::function<void(Program&)> lostWork;
+        std::function<void(Program&)> ownWork;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"the puzzle", [](Program& p) { p.TypeName("Lost"); },
+         [](Program& p) { p.Place("OWL", "Hoots", 1, true); }, kPuzzlePromptText},
+        {"the word list", [](Program& p) { p.AddWord("GNU", "Antelope"); },
+         [](Program& p) { p.AddWord("YAK", "Shaggy ox"); }, kWordListPromptText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Program lost(*this);
+            c.lostWork(lost);
+            time.Advance(kRecoveryDelayMs);
+            lost.Kill();
+        }
+        Program p(*this);
+        c.ownWork(p);
+        const PuzzleSnapshot before(p.form.puzzle, p.form.PuzzleCommandsEnabled);
+        const std::string list = FormatWordList(p.form.List1, p.form.ListClues);
+        // Restore, then Cancel at the prompt: nothing changes and the copy stays.
+        p.dialogs.answers = {kRestore, kAnswerCancel};
+        p.store->OfferCopies();
+        ASSERT_EQ(p.dialogs.boxes.size(), 2u);
+        EXPECT_EQ(p.dialogs.boxes[1].text, c.prompt);
+        EXPECT_EQ(p.form.puzzle.WordCount, before.WordCount);
+        EXPECT_EQ(p.form.PuzzleName, "");
+        EXPECT_EQ(FormatWordList(p.form.List1, p.form.ListClues), list);
+        EXPECT_TRUE(p.Exit());
+        Program q(*this);
+        q.dialogs.answers = {kRestore};
+        q.store->OfferCopies();
+        EXPECT_EQ(q.dialogs.boxes.size(), 1u);
+        EXPECT_TRUE(q.form.PuzzleChanged || q.form.WordListChanged);
+        q.Exit();
+        EXPECT_EQ(CopyFolders(), std::vector<std::string>{});
     }
-    Program p(*this);
-    p.Place("OWL", "Hoots", 1, true);
-    // Restore, then Cancel at the puzzle prompt: nothing changes and the copy stays.
-    p.dialogs.answers = {kRestore, kAnswerCancel};
-    p.store->OfferCopies();
-    ASSERT_EQ(p.dialogs.boxes.size(), 2u);
-    EXPECT_EQ(p.dialogs.boxes[1].text, kPuzzlePromptText);
-    EXPECT_EQ(p.form.puzzle.WordCount, 1);
-    EXPECT_EQ(p.form.PuzzleName, "");
-    EXPECT_TRUE(p.Exit());
-    Program q(*this);
-    q.dialogs.answers = {kRestore};
-    q.store->OfferCopies();
-    EXPECT_EQ(q.form.PuzzleName, "Lost");
-    q.Kill();
 }
 
 TEST_F(Recovery, TwoProgramsSideBySideKeepACopyEach) {
