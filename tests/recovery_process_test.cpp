@@ -49,18 +49,22 @@ std::string EmptyPuzzle() {
 
 class Process {
   public:
-    // Starts the driver in the folder with its own state folder, offscreen.
+    // Starts the driver in the folder, offscreen, with no standard input, its own state folder
+    // and a home folder of its own beside it, so that nothing of the user's is read or written.
     Process(const std::string& mode, const std::string& folder, const std::string& state) {
+        const std::string home = state + "-home";
+        fs::create_directories(home);
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry = *e;
             const std::string name = entry.substr(0, entry.find('='));
             if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
-                name != "XDG_STATE_HOME")
+                name != "HOME" && !name.starts_with("XDG_"))
                 env.push_back(entry);
         }
         env.push_back("QT_QPA_PLATFORM=offscreen");
         env.push_back("XDG_STATE_HOME=" + state);
+        env.push_back("HOME=" + home);
         std::vector<char*> envp;
         for (auto& entry : env) envp.push_back(entry.data());
         envp.push_back(nullptr);
@@ -69,6 +73,7 @@ class Process {
         char* argv[] = {program.data(), modeArg.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         errors_ = folder + "/stderr-" + mode + ".txt";
         posix_spawn_file_actions_addopen(&actions, 2, errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
