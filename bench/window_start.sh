@@ -18,6 +18,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 until [ -s "$work/display" ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# Recovery copies go to a state folder of the benchmark's own: no copy of the user's is
+# offered, and no question stops a start.
+export XDG_STATE_HOME="$work/state"
 
 mkdir -p "$work/empty" "$work/shuffled" "$work/saved"
 "$root/build/bench/make_word_list" "$pairs" "$work/shuffled/list.tgl"

@@ -42,6 +42,10 @@ class GridBoundsSurface : public tg::NullSurface {
 class SilentDialogs : public tg::Dialogs {
   public:
     int MessageBox(const std::string&, int, const std::string&) override { return tg::kAnswerOk; }
+    int Choose(const std::string&, const std::vector<std::string>&, int, int escapeButton, int,
+               const std::string&) override {
+        return escapeButton;
+    }
     std::optional<tg::FileChoice> ChooseFile(const tg::FileDialogRequest&) override {
         return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,5 +28,7 @@ int main(int argc, char* argv[]) {
     // after the settings' start-up.
     window.OpenNamedFiles(outcome.files);
     window.show();
+    // The work of a program that ended without saving is offered once the window is up.
+    QTimer::singleShot(0, &window, [&window] { window.OfferRecoveryCopies(); });
     return app.exec();
 }

@@ -177,6 +177,37 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
     }
 }
 
+// The commands that end without a window neither offer a recovery copy that a program left
+// behind nor write one: the copy stays as it was, and nothing joins it.
+TEST(CommandLine, CommandsWithoutAWindowLeaveTheRecoveryCopiesAlone) {
+    TempDir dir;
+    const std::string recovery = dir.File("state/tessagram/recovery");
+    const std::string copy = recovery + "/1797158520-0";
+    std::filesystem::create_directories(copy);
+    WriteBytes(copy + "/recovery.txt",
+               "Tessagram recovery copy\nchanged: 1797158520\nlist file: list-1.tgl\n"
+               "list path: \nlist title: \nlist words: 1\n");
+    WriteBytes(copy + "/list-1.tgl", "\"GNU\"\r\n\"Antelope\"\r\n");
+    WriteBytes(dir.File("words.txt"), "apple\nbanana\ncherry\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--import", dir.File("words.tgl"), dir.File("words.txt")},
+        {"--build", dir.File("p.tgp"), dir.File("words.tgl")},
+        {"--export", dir.File("p.ipuz"), dir.File("p.tgp")},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        const Outcome outcome = RunProgram(args, dir);
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(recovery))
+            entries.push_back(entry.path().string());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries,
+                  (std::vector<std::string>{copy, copy + "/list-1.tgl", copy + "/recovery.txt"}));
+    }
+    EXPECT_EQ(ReadBytes(copy + "/list-1.tgl"), "\"GNU\"\r\n\"Antelope\"\r\n");
+}
+
 class CommandLineImport : public ::testing::Test {
   protected:
     CommandLineImport() { WriteBytes(in, "apple;60\nBanana;40\ncherry\ndate;75\nbanana;90\n"); }

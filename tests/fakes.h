@@ -22,6 +22,9 @@ class FakeDialogs : public Dialogs {
         std::string text;
         int style;
         std::string title;
+        // The buttons of a box with buttons of its own (Choose), and its default one.
+        std::vector<std::string> buttons{};
+        int defaultButton = -1;
     };
     std::vector<Box> boxes;
     std::deque<int> answers;
@@ -34,6 +37,17 @@ class FakeDialogs : public Dialogs {
         boxes.push_back({text, style, title});
         if (onBox) onBox(boxes.back());
         if (answers.empty()) return kAnswerOk;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    // A box of named buttons takes the index of its answer from the same queue; with none
+    // queued it is closed, as Escape closes it.
+    int Choose(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
+               int escapeButton, int icon, const std::string& title) override {
+        boxes.push_back({text, icon, title, buttons, defaultButton});
+        if (onBox) onBox(boxes.back());
+        if (answers.empty()) return escapeButton;
         const int answer = answers.front();
         answers.pop_front();
         return answer;

@@ -22,17 +22,20 @@ struct Outcome {
 };
 
 // Runs the program with the arguments, without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM,
-// its standard output and error going to files of the folder; in the folder current when it is
-// given, else in this program's.
+// its standard output and error going to files of the folder, its state folder (of recovery
+// copies) the folder's "state"; in the folder current when it is given, else in this
+// program's.
 inline Outcome RunProgram(const std::vector<std::string>& args, const TempDir& dir,
                           const std::string& currentFolder = "") {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
+            name != "XDG_STATE_HOME")
             env.push_back(entry);
     }
+    env.push_back("XDG_STATE_HOME=" + dir.File("state"));
     std::vector<char*> envp;
     for (auto& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);

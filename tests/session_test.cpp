@@ -130,6 +130,7 @@ TEST_F(Session, ExitPromptPaths) {
         std::vector<std::optional<FileChoice>> files;
         bool ends;
         std::vector<std::string> boxes;
+        bool keepsUnsavedList = false;  // the list's changes end unsaved, not given up
     };
     const Case cases[] = {
         {"nothing changed", false, false, {}, {}, true, {}},
@@ -155,8 +156,16 @@ TEST_F(Session, ExitPromptPaths) {
          {kAnswerYes},
          {std::nullopt},
          true,
-         {listPrompt}},
+         {listPrompt},
+         true},
         {"list No", false, true, {kAnswerNo}, {}, true, {listPrompt}},
+        {"list Yes, written",
+         false,
+         true,
+         {kAnswerYes},
+         {FileChoice{dir.File("words"), "words"}},
+         true,
+         {listPrompt}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,8 +176,15 @@ TEST_F(Session, ExitPromptPaths) {
         form.PuzzlePath.clear();
         form.PuzzleChanged = c.puzzleChanged;
         form.List1.Clear();
-        if (c.unsavedList) form.List1.Add("CAT", 0);
-        EXPECT_EQ(ExitRoutine(form), c.ends);
+        form.WordListPath.clear();
+        form.WordListInFile();
+        if (c.unsavedList) {
+            form.List1.Add("CAT", 0);
+            form.WordListEdited();
+        }
+        const ExitOutcome outcome = ExitRoutine(form);
+        EXPECT_EQ(outcome.ends, c.ends);
+        EXPECT_EQ(outcome.keepsUnsavedList, c.keepsUnsavedList);
         EXPECT_EQ(form.ExitCancelled, !c.ends);
         EXPECT_EQ(dialogs.Texts(), c.boxes);
         EXPECT_EQ(FileExists(dir.File("tessagram.cfg")), c.ends);

@@ -221,7 +221,7 @@ std::size_t SuggestClues::Apply() {
             give(item, ClueToGive(r));
     }
     if (given > 0) {
-        form_.WordListChanged = true;
+        form_.WordListEdited();
         form_.WordListCluesChanged();
     }
     std::vector<BuiltWord> placed;
@@ -262,7 +262,7 @@ std::size_t GiveFirstClues(MainForm& form, ClueFinder& finder, bool replaceAll) 
         form.StoreClue(index, clue);
         ++given;
     }
-    if (given > 0) form.WordListChanged = true;
+    if (given > 0) form.WordListEdited();
     return given;
 }
 

@@ -31,7 +31,7 @@ void ReplaceList(MainForm& form, ImportedList imported) {
     form.ListClues.Assign(std::move(imported.clues), imported.text);
     form.List1Index = -1;
     form.List1.Assign(std::move(words), imported.text);
-    form.WordListChanged = true;
+    form.WordListEdited();
     form.WordListReplaced();
 }
 
@@ -83,7 +83,7 @@ AddCount AddToList(MainForm& form, const ImportedList& imported) {
     list.Assign(std::move(words), std::move(owner));
     for (int i = 0; i < list.Count(); ++i)
         list.SetItemData(i, clueOf[static_cast<std::size_t>(list.ItemData(i))]);
-    form.WordListChanged = true;
+    form.WordListEdited();
     form.WordListAdded();
     return count;
 }

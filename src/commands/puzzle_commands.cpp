@@ -7,11 +7,6 @@
 #include "platform/file_io.h"
 
 namespace tg {
-namespace {
-
-constexpr const char* kCaptionWithPath = "Tessagram     ";
-
-}  // namespace
 
 int AskToSave(Dialogs& dialogs, const char* text) {
     return dialogs.MessageBox(text, kYesNoCancel + kIconQuestion, "WARNING");
@@ -21,6 +16,18 @@ std::string NameBeforeDot(const std::string& text) {
     return text.substr(0, text.find('.'));
 }
 
+std::string PuzzleFileBytes(Puzzle& puzzle, std::string_view puzzleName,
+                            std::string_view designerName) {
+    SortAndNumberWords(puzzle);
+    // The trailer is built in the spare entry above the words; a full table uses a scratch
+    // record instead, so nothing is written outside the table.
+    PuzzleWord scratch;
+    const int spare = puzzle.WordCount + 1;
+    PuzzleWord& entry = spare < kWordTableSize ? puzzle.Words[spare] : scratch;
+    entry = MakeTrailer(entry, puzzleName, designerName);
+    return EncodePuzzle(puzzle.Words.data(), puzzle.WordCount, entry);
+}
+
 void SavePuzzle(MainForm& form) {
     form.PuzzleSaved = false;
     if (form.PuzzlePath.empty()) {
@@ -28,15 +35,7 @@ void SavePuzzle(MainForm& form) {
         if (!PuzzleSaveDialog(form.dialogs, form.StartDir, path)) return;
         form.PuzzlePath = path;
     }
-    Puzzle& puzzle = form.puzzle;
-    SortAndNumberWords(puzzle);
-    // The trailer is built in the spare entry above the words; a full table uses a scratch
-    // record instead, so nothing is written outside the table.
-    PuzzleWord scratch;
-    const int spare = puzzle.WordCount + 1;
-    PuzzleWord& entry = spare < kWordTableSize ? puzzle.Words[spare] : scratch;
-    entry = MakeTrailer(entry, form.PuzzleName, form.DesignerName);
-    const std::string bytes = EncodePuzzle(puzzle.Words.data(), puzzle.WordCount, entry);
+    const std::string bytes = PuzzleFileBytes(form.puzzle, form.PuzzleName, form.DesignerName);
     for (;;) {
         const FileResult written = ReplaceFile(form.PuzzlePath, bytes);
         if (written) break;

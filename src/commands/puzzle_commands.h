@@ -8,6 +8,8 @@ namespace tg {
 
 inline constexpr const char* kPuzzlePromptText = "Save changes to Puzzle First ?";
 inline constexpr const char* kWordListPromptText = "Save changes to Words list First ?";
+// The caption of a puzzle that has a file: this, then the file's path.
+inline constexpr const char* kCaptionWithPath = "Tessagram     ";
 
 // Asks whether to save before work is lost: Yes, No and Cancel, the question icon, the
 // title WARNING. Returns the answer.
@@ -15,6 +17,11 @@ int AskToSave(Dialogs& dialogs, const char* text);
 
 // The text before its first period, or the whole text when it holds none.
 std::string NameBeforeDot(const std::string& text);
+
+// The bytes of the puzzle's file, as a save writes them: the words ordered and numbered, the
+// trailer built in the spare entry above them.
+std::string PuzzleFileBytes(Puzzle& puzzle, std::string_view puzzleName,
+                            std::string_view designerName);
 
 // Writes the puzzle, sorted and numbered, with its trailer to PuzzlePath, asking for a name
 // first when there is none. The records go to a temporary file that replaces the old file

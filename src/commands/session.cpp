@@ -59,26 +59,28 @@ FileResult WriteSettings(const MainForm& form) {
     return ReplaceFile(form.SettingsPath, FormatSettings(settings));
 }
 
-bool ExitRoutine(MainForm& form) {
+ExitOutcome ExitRoutine(MainForm& form) {
     form.ExitCancelled = false;
     if (!PuzzlePromptAllowsGoingOn(form)) {
         form.ExitCancelled = true;
-        return false;
+        return {};
     }
+    bool listDropped = false;
     if (WordListPromptNeeded(form)) {
         const int answer = AskToSave(form.dialogs, kWordListPromptText);
         // A list that could not be written keeps the program running, so its words are not lost.
         if ((answer == kAnswerYes && SaveWordList(form) == SaveOutcome::kFailed) ||
             (answer != kAnswerYes && answer != kAnswerNo)) {
             form.ExitCancelled = true;
-            return false;
+            return {};
         }
+        listDropped = answer == kAnswerNo;
     }
     if (const FileResult written = WriteSettings(form); !written) {
         form.dialogs.MessageBox(form.SettingsPath +
                                 "\rThe settings could not be saved: " + written.reason + ".");
     }
-    return true;
+    return {true, form.WordListUnsaved() && !listDropped};
 }
 
 }  // namespace tg

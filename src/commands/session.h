@@ -20,8 +20,17 @@ FileResult WriteSettings(const MainForm& form);
 // nothing changed, when there is no such file or it cannot be read.
 bool ReadPrintoutSettings(MainForm& form);
 
-// The exit routine: the save prompts, then the settings. True when the program may end;
-// false, with ExitCancelled set, when the user cancelled or a save did not happen.
-bool ExitRoutine(MainForm& form);
+// What the exit routine decided.
+struct ExitOutcome {
+    bool ends = false;
+    // The program ends although the word list holds changes that its file does not, and the
+    // user did not answer No to them (the save dialog was cancelled): their recovery copy stays.
+    bool keepsUnsavedList = false;
+    explicit operator bool() const { return ends; }
+};
+
+// The exit routine: the save prompts, then the settings. It ends when the program may end;
+// it does not, with ExitCancelled set, when the user cancelled or a save did not happen.
+ExitOutcome ExitRoutine(MainForm& form);
 
 }  // namespace tg

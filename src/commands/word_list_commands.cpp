@@ -30,6 +30,9 @@ ReadOutcome ReadWordList(MainForm& form) {
     form.ListClues.Assign(std::move(parsed.clues), text);
     form.List1Index = -1;
     form.List1.Assign(std::move(parsed.words), std::move(text));
+    // The list is new, and what its file holds (up to a cut, when the file ends inside a pair).
+    ++form.WordListEdits;
+    form.WordListInFile();
     form.WordListReplaced();
     if (parsed.error != 0) {
         ShowReaderMessage(form.dialogs, parsed.error, form.WordListPath);
@@ -110,6 +113,7 @@ namespace {
 
 SaveOutcome WriteTo(MainForm& form, const std::string& path, const std::string& title) {
     if (!WriteWordList(form, path)) return SaveOutcome::kFailed;
+    form.WordListInFile();
     form.WordListPath = path;
     form.WordFileTitle = title;
     form.ShowWordFileTitle();

@@ -43,6 +43,7 @@ void ExitWordListEditor(WordListEditor& editor) {
                                      FormatEditorWordList(editor.List1, editor.List2)))
             return;
         editor.MarkWritten();
+        form.WordListInFile();
     }
     editor.Visible = false;
 }

@@ -14,6 +14,8 @@
 
 namespace tg {
 
+// The puzzle name box takes at most this many characters.
+inline constexpr int kMaxPuzzleNameLength = 50;
 inline constexpr const char* kPuzzleFullMessage = "The puzzle is full: it holds 149 words.";
 
 // An item of the word list found by a search, as its first `length` characters.
@@ -63,6 +65,11 @@ class MainForm {
     ClueTable ListClues;
     int ClueCount = 0;
     bool WordListChanged = false;
+    // Counts the changes to the word list's words and clues (a read that replaces them counts
+    // too), and the count that its file holds: unlike WordListChanged, a write of the file
+    // catches up with the changes.
+    std::uint64_t WordListEdits = 0;
+    std::uint64_t WordListEditsInFile = 0;
     std::string WordListPath;
     std::string WordFileTitle;
     ClueTable FoundClues;
@@ -131,6 +138,17 @@ class MainForm {
 
     // lblwordfile shows the title of the word list's file as Latin-1 text.
     void ShowWordFileTitle();
+
+    // The word list's words or clues were changed: it counts as changed, and its file no
+    // longer holds it.
+    void WordListEdited() {
+        WordListChanged = true;
+        ++WordListEdits;
+    }
+    // The word list's file holds the list as it stands (it was read or written whole).
+    void WordListInFile() { WordListEditsInFile = WordListEdits; }
+    // Whether the word list holds changes that its file does not.
+    bool WordListUnsaved() const { return WordListEdits != WordListEditsInFile; }
 
     // Clue table: stores a clue at index n, enlarging the table in steps of ten.
     void StoreClue(int n, std::string_view clue) {

@@ -67,6 +67,12 @@ void UndoStack::Clear(std::string_view puzzleName, std::string_view designerName
     SetClean(puzzleName, designerName);
 }
 
+void UndoStack::ClearUnsaved() {
+    steps_.clear();
+    index_ = 0;
+    clean_ = -1;
+}
+
 void UndoStack::SetClean(std::string_view puzzleName, std::string_view designerName) {
     clean_ = index_;
     savedName_ = puzzleName;

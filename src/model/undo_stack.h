@@ -71,6 +71,8 @@ class UndoStack {
     void Push(EditStep step);
     // Forgets every step; the present state is the saved one, with these names in its file.
     void Clear(std::string_view puzzleName, std::string_view designerName);
+    // Forgets every step; no state that undo or redo reaches is the saved one.
+    void ClearUnsaved();
     // The present state is the saved one, with these names in its file.
     void SetClean(std::string_view puzzleName, std::string_view designerName);
     // The present state is the saved one and the names are those of the saved file.

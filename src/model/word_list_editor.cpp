@@ -217,7 +217,7 @@ void WordListEditor::StoreWord() {
         form.StoreClue(form.ClueCount, clue);
         ++form.ClueCount;
     }
-    form.WordListChanged = true;
+    form.WordListEdited();
     TxtAnswer.clear();
     TxtClue.clear();
     FocusOnAnswer = true;
@@ -231,7 +231,7 @@ void WordListEditor::ClickDelete() {
     unwritten_ = true;
     if (p >= form.List1.Count()) return;
     form.List1.Remove(p);
-    form.WordListChanged = true;
+    form.WordListEdited();
 }
 
 }  // namespace tg

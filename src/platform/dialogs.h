@@ -90,6 +90,12 @@ class Dialogs {
     virtual ~Dialogs() = default;
     virtual int MessageBox(const std::string& text, int style = kOkOnly,
                            const std::string& title = kAppTitle) = 0;
+    // A message box with buttons named by the caller, from left to right: returns the index of
+    // the button chosen. Enter chooses defaultButton; Escape and the close box choose
+    // escapeButton, as does a box that cannot be shown.
+    virtual int Choose(const std::string& text, const std::vector<std::string>& buttons,
+                       int defaultButton, int escapeButton, int icon = 0,
+                       const std::string& title = kAppTitle) = 0;
     // Returns nothing when the user cancelled or the dialog could not be shown.
     virtual std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) = 0;
 };

@@ -180,7 +180,7 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_
     return {};
 }
 
-FileResult ReplaceFile(const std::string& path, const std::string& bytes) {
+FileResult ReplaceFile(const std::string& path, const std::string& bytes, int newFileMode) {
     if (path.empty()) return FileResult{kBadFileName, "empty file name"};
     // A symbolic link is written through: the file it names is replaced and the link stays.
     std::string target;
@@ -203,6 +203,8 @@ FileResult ReplaceFile(const std::string& path, const std::string& bytes) {
     mode_t mode;
     if (exists) {
         mode = old.st_mode & 07777;
+    } else if (newFileMode != kModeByUmask) {
+        mode = static_cast<mode_t>(newFileMode);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);

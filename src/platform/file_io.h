@@ -54,8 +54,11 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_
 // only when it is complete, so a failed write leaves any old file as it was and no temporary
 // file behind. An existing file keeps its permissions; one that the user may not write is
 // refused (kPermissionDenied) and left alone. A symbolic link is written through to the file
-// it names and stays a link.
-FileResult ReplaceFile(const std::string& path, const std::string& bytes);
+// it names and stays a link. A new file takes newFileMode, or by default what the umask lets
+// through of 0666.
+inline constexpr int kModeByUmask = -1;
+FileResult ReplaceFile(const std::string& path, const std::string& bytes,
+                       int newFileMode = kModeByUmask);
 
 // Creates an empty file; whatever exists at the path already is left alone, unopened.
 FileResult CreateEmptyFile(const std::string& path);

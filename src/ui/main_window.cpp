@@ -48,7 +48,7 @@ constexpr int kClientHeight = 5880;
 
 }  // namespace
 
-MainWindow::MainWindow(Dialogs* dialogs)
+MainWindow::MainWindow(Dialogs* dialogs, StateFiles* stateFiles)
     : qtDialogs_(this),
       surface_(5076, 3825, QColor(0xF0, 0xF0, 0xF0)),
       form_(std::make_unique<MainForm>(dialogs ? *dialogs : static_cast<Dialogs&>(qtDialogs_),
@@ -99,6 +99,13 @@ MainWindow::MainWindow(Dialogs* dialogs)
     qtDialogs_.beforeShow = [this] { ShowState(); };
     // Key preview: the window sees every key that goes down in it before its controls.
     qApp->installEventFilter(this);
+    recovery_ = std::make_unique<RecoveryStore>(
+        *form_,
+        RecoveryServices{clock_, recoveryTimer_, background_,
+                         stateFiles ? *stateFiles : static_cast<StateFiles&>(diskStateFiles_),
+                         locks_},
+        RecoveryFolder());
+    recovery_->CommandUnderWay = [] { return QApplication::activeModalWidget() != nullptr; };
 }
 
 MainWindow::~MainWindow() {
@@ -118,15 +125,17 @@ void MainWindow::BuildControls(QWidget* client) {
     txtPuzzleNum_ = new QLineEdit(client);
     txtPuzzleNum_->setObjectName("txtpuzzlenum");
     txtPuzzleNum_->setGeometry(Twips(192, 288, 1116, 288));
-    LimitTyping(txtPuzzleNum_, 50);
+    LimitTyping(txtPuzzleNum_, kMaxPuzzleNameLength);
     // Every typed character, Backspace included, counts as a change; it is taken unchanged.
     OnKeyPress(txtPuzzleNum_, [this](int code) {
         form_->PuzzleNameKeyPress();
+        recovery_->Notice();
         return code;
     });
     connect(txtPuzzleNum_, &QLineEdit::textEdited, this, [this](const QString& text) {
         form_->PuzzleName = QtToText(text);
         form_->PuzzleNameUnicode = text.toStdString();
+        recovery_->Notice();
     });
 
     auto* frame = new QGroupBox("CLUE", client);
@@ -310,7 +319,10 @@ bool MainWindow::ChooseWorksheetOptions() {
 }
 
 void MainWindow::OpenWordListEditorWindow() {
-    if (!editorWindow_) editorWindow_ = new WordListEditorWindow(*form_, this);
+    if (!editorWindow_) {
+        editorWindow_ = new WordListEditorWindow(*form_, this);
+        editorWindow_->changed = [this] { recovery_->Notice(); };
+    }
     editorWindow_->Open();
 }
 
@@ -363,6 +375,10 @@ void MainWindow::Startup(const std::string& currentDir) {
     ShowState();
 }
 
+void MainWindow::OfferRecoveryCopies() {
+    Run([&] { recovery_->OfferCopies(); });
+}
+
 void MainWindow::OpenNamedFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         Run([&] { OpenNamedFile(*form_, importServices_, path); });
@@ -395,17 +411,21 @@ void MainWindow::ShowState() {
     // A word list read meanwhile has refilled the editor.
     if (editorWindow_) editorWindow_->ShowState();
     if (buildWindow_) buildWindow_->ShowState();
+    if (recovery_) recovery_->Notice();
 }
 
 // Exit and every other way of closing the window run the exit routine; a cancelled prompt
 // keeps the window open.
+// The recovery copy goes with a normal end, unless the user kept the word list's changes
+// without saving them.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    bool end = false;
-    Run([&] { end = ExitRoutine(*form_); });
-    if (!end) {
+    ExitOutcome outcome;
+    Run([&] { outcome = ExitRoutine(*form_); });
+    if (!outcome) {
         event->ignore();
         return;
     }
+    recovery_->End(outcome.keepsUnsavedList);
     event->accept();
     QCoreApplication::quit();
 }

@@ -7,15 +7,21 @@
 #include <vector>
 
 #include "commands/import_commands.h"
+#include "commands/recovery.h"
 #include "dictionary/clue_candidates.h"
 #include "dictionary/wordnet.h"
 #include "export/export_command.h"
 #include "model/main_form.h"
+#include "platform/clock.h"
+#include "platform/qt/qt_background.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_documents.h"
+#include "platform/qt/qt_file_lock.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_timer.h"
+#include "platform/state_files.h"
 #include "print/print_command.h"
 
 class QAction;
@@ -35,8 +41,9 @@ class WordSearchWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // dialogs may be given for tests; by default the window's own Qt dialogs are used.
-    explicit MainWindow(Dialogs* dialogs = nullptr);
+    // dialogs may be given for tests; by default the window's own Qt dialogs are used. So may
+    // the files of the recovery copies; by default they are those on the disk.
+    explicit MainWindow(Dialogs* dialogs = nullptr, StateFiles* stateFiles = nullptr);
     ~MainWindow() override;
 
     MainForm& form() { return *form_; }
@@ -53,6 +60,9 @@ class MainWindow : public QMainWindow {
     WordNet& dictionary() { return dictionary_; }
     // The clue box's context menu: the standard entries and "Suggest a Clue".
     QMenu* ClueBoxMenu();
+    // Offers the recovery copies of programs that ended without saving; once the window is up.
+    void OfferRecoveryCopies();
+    RecoveryStore& recovery() { return *recovery_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +116,13 @@ class MainWindow : public QMainWindow {
     QPointer<WordListEditorWindow> editorWindow_;
     QPointer<WordSearchWindow> searchWindow_;
     QPointer<BuildWindow> buildWindow_;
+    // The recovery copies: their services, then the store, which goes first.
+    SystemClock clock_;
+    QtTimer recoveryTimer_;
+    QtBackground background_;
+    DiskStateFiles diskStateFiles_;
+    QtFileLocks locks_;
+    std::unique_ptr<RecoveryStore> recovery_;
 };
 
 }  // namespace tg

@@ -116,6 +116,7 @@ void WordListEditorWindow::Run(const std::function<void()>& handler) {
     handler();
     ShowState();
     running_ = false;
+    changed();
 }
 
 void WordListEditorWindow::ShowState() {

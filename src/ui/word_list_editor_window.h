@@ -24,6 +24,8 @@ class WordListEditorWindow : public QWidget {
     void Open();
     // Shows the editor's state in the widgets.
     void ShowState();
+    // Told after each handler of the editor's rules has run.
+    std::function<void()> changed = [] {};
 
   protected:
     // Only Exit closes the window.

@@ -90,6 +90,25 @@ int QtDialogs::MessageBox(const std::string& text, int style, const std::string&
     return MessageBoxAnswer(box, buttons);
 }
 
+int QtDialogs::Choose(const std::string& text, const std::vector<std::string>& buttons,
+                      int defaultButton, int escapeButton, int icon, const std::string& title) {
+    beforeShow();
+    QMessageBox box(IconOf(icon), QString::fromUtf8(title), QtMessageText(text),
+                    QMessageBox::NoButton, owner_);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> added;
+    for (const std::string& caption : buttons)
+        added.push_back(box.addButton(QString::fromUtf8(caption), QMessageBox::ActionRole));
+    auto at = [&added](int index) {
+        return index >= 0 && index < static_cast<int>(added.size()) ? added[index] : nullptr;
+    };
+    if (QPushButton* button = at(defaultButton)) box.setDefaultButton(button);
+    if (QPushButton* button = at(escapeButton)) box.setEscapeButton(button);
+    box.exec();
+    const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+    return chosen == added.end() ? escapeButton : static_cast<int>(chosen - added.begin());
+}
+
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QWidget* owner) {
     auto dialog = std::make_unique<QFileDialog>(owner, QString::fromUtf8(request.title),
                                                 QFile::decodeName(request.startDir.c_str()));

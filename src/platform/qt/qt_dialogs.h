@@ -27,6 +27,8 @@ class QtDialogs : public Dialogs {
     // Runs before each message box is shown.
     std::function<void()> beforeShow = [] {};
     int MessageBox(const std::string& text, int style, const std::string& title) override;
+    int Choose(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
+               int escapeButton, int icon, const std::string& title) override;
     std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override;
 
   private:
