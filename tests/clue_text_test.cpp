@@ -102,7 +102,9 @@ TEST(ShortenDefinitionTest, CutsOnlyWhereWhatRemainsIsWhole) {
     for (const auto& c : cases) {
         const auto got = ShortenDefinition(c.text, classes);
         EXPECT_EQ(got, c.shortened) << c.text;
-        if (got) EXPECT_LE(got->size(), kClueCharacters) << c.text;
+        if (got) {
+            EXPECT_LE(got->size(), kClueCharacters) << c.text;
+        }
     }
 }
 

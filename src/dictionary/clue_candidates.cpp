@@ -886,9 +886,11 @@ void ClueFinder::SenseDrafts(Word& word, const Source& source, const Synset& syn
                 climbed->pointers.begin(), climbed->pointers.end(),
                 [](const SynsetPointer& p) { return p.symbol == "@" || p.symbol == "@i"; });
             if (next == climbed->pointers.end()) break;
-            climbed = wordnet_.ReadSynset(next->pos, next->offset);
-            if (!climbed || climbed->words.empty() ||
-                OffensiveSense(next->pos, next->offset, *climbed))
+            // The pointer lives in the synset that the read replaces.
+            const PartOfSpeech upPos = next->pos;
+            const std::uint32_t upOffset = next->offset;
+            climbed = wordnet_.ReadSynset(upPos, upOffset);
+            if (!climbed || climbed->words.empty() || OffensiveSense(upPos, upOffset, *climbed))
                 break;
             name = Utf8ToWindows1252(climbed->words.front());
         }

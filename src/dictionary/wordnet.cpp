@@ -1,6 +1,7 @@
 #include "dictionary/wordnet.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,8 +136,8 @@ std::string FoldSpelling(std::string_view text) {
 WordNet::WordNet(std::string folder) : folder_(std::move(folder)) {}
 
 WordNet::~WordNet() {
-    for (const int fd : data_)
-        if (fd >= 0) ::close(fd);
+    for (std::size_t i = 0; i < data_.size(); ++i)
+        if (data_[i]) ::munmap(const_cast<char*>(data_[i]), dataSize_[i]);
 }
 
 bool WordNet::Available() {
@@ -169,11 +170,12 @@ void WordNet::Load() {
         const int fd = ::open(data.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) continue;
         const off_t size = ::lseek(fd, 0, SEEK_END);
-        if (size <= 0) {
-            ::close(fd);
-            continue;
-        }
-        data_[PosIndex(pos)] = fd;
+        void* mapped = size > 0 ? ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ,
+                                         MAP_PRIVATE, fd, 0)
+                                : MAP_FAILED;
+        ::close(fd);
+        if (mapped == MAP_FAILED) continue;
+        data_[PosIndex(pos)] = static_cast<const char*>(mapped);
         dataSize_[PosIndex(pos)] = static_cast<std::uint64_t>(size);
     }
     keys_.shrink_to_fit();
@@ -420,40 +422,18 @@ WordSenses WordNet::LookUp(std::string_view folded) {
 
 std::optional<Synset> WordNet::ReadSynset(PartOfSpeech pos, std::uint32_t offset) {
     if (!Available()) return std::nullopt;
-    const int fd = data_[PosIndex(pos)];
+    const char* data = data_[PosIndex(pos)];
     const std::uint64_t size = dataSize_[PosIndex(pos)];
-    if (fd < 0 || offset >= size) return std::nullopt;
-    // Reads from the offset until the end of the line, in growing steps.
-    // A line cut short by the end of the file is no synset.
-    std::string line;
-    std::size_t want = 512;
-    bool ended = false;
-    for (;;) {
-        const std::size_t have = line.size();
-        const std::uint64_t left = size - offset - have;
-        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(want, left));
-        if (step == 0) break;
-        line.resize(have + step);
-        const ssize_t got =
-            ::pread(fd, line.data() + have, step, static_cast<off_t>(offset + have));
-        if (got <= 0) {
-            line.resize(have);
-            break;
-        }
-        line.resize(have + static_cast<std::size_t>(got));
-        const std::size_t end = line.find('\n', have);
-        if (end != std::string::npos) {
-            line.resize(end);
-            ended = true;
-            break;
-        }
-        if (line.size() >= kMaxSynsetLine) return std::nullopt;
-        want *= 2;
-    }
-    if (!ended) return std::nullopt;
+    if (!data || offset >= size) return std::nullopt;
+    // The line from the offset; one cut short by the end of the file is no synset.
+    const std::string_view rest(data + offset, static_cast<std::size_t>(std::min<std::uint64_t>(
+                                                   size - offset, kMaxSynsetLine)));
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = rest.substr(0, end);
     const std::size_t bar = line.find(" | ");
     if (bar == std::string::npos) return std::nullopt;
-    Fields fields(std::string_view(line).substr(0, bar));
+    Fields fields(line.substr(0, bar));
     if (Number(fields.Next(), 10, 10) != offset) return std::nullopt;
     if (!Number(fields.Next(), 10, 2)) return std::nullopt;  // lex_filenum
     const auto type = fields.Next();

@@ -160,7 +160,8 @@ class WordNet {
     std::vector<std::uint32_t> counts_;                           // beside offsets_
     std::array<std::vector<Exception>, 4> exceptions_;            // sorted by inflected form
     std::array<std::vector<std::uint32_t>, 4> exceptionsByBase_;  // into exceptions_
-    std::array<int, 4> data_{-1, -1, -1, -1};  // the data files, open for reading
+    // The data files, mapped into memory: a synset is read where it stands, without a copy.
+    std::array<const char*, 4> data_{};
     std::array<std::uint64_t, 4> dataSize_{};
 };
 
