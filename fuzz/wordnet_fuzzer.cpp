@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the WordNet reader as its noun files and asks it for draft clues.
 // The input holds index.noun, data.noun, noun.exc and cntlist.rev (the sense counts), separated
-// by NUL bytes; the files of the other parts of speech are empty. Every candidate keeps to the clue limits.
+// by NUL bytes; the files of the other parts of speech are empty. Every candidate keeps to the
+// clue limits.
 #include <unistd.h>
 
 #include <algorithm>
