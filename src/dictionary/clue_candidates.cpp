@@ -78,11 +78,6 @@ constexpr std::string_view kAdjectivePrepositions[] = {"in",   "to",  "of",   "a
 constexpr std::string_view kVerbParticles[] = {"up",   "down", "out", "off",    "away", "back",
                                                "over", "in",   "on",  "around", "along"};
 
-template <std::size_t N>
-bool In(const std::string_view (&list)[N], std::string_view word) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
-}
-
 // Words that are also the affixes of many words (TARTNESS and SOURNESS share NESS only as an
 // ending): a draft's word that holds one holds no part of the answer.
 constexpr std::string_view kAffixWords[] = {
@@ -93,44 +88,8 @@ constexpr std::string_view kAffixWords[] = {
 // ("poetic" and "poet") and a participle's verb.
 constexpr std::string_view kDerivationPointers[] = {"+", "\\", "<"};
 
-bool IsWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           static_cast<unsigned char>(c) >= 0xC0;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = Lower(c);
-    return out;
-}
-
 std::uint64_t SenseKey(PartOfSpeech pos, std::uint32_t offset) {
     return (static_cast<std::uint64_t>(pos) << 32) | offset;
-}
-
-std::size_t PosIndex(PartOfSpeech pos) {
-    return static_cast<std::size_t>(pos);
-}
-
-// The runs of letters and digits of a text, folded.
-std::vector<std::string> Runs(std::string_view text) {
-    std::vector<std::string> runs;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!IsWordChar(text[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && IsWordChar(text[i])) ++i;
-        std::string run = FoldSpelling(text.substr(start, i - start));
-        if (!run.empty()) runs.push_back(std::move(run));
-    }
-    return runs;
 }
 
 // Whether two folded words are spellings of one word (BRASIER, BRAZIER; CAESAREAN, CESARIAN):
@@ -278,12 +237,12 @@ bool GlossIsOffensive(std::string_view gloss) {
     std::string before, word;
     bool quoted = false;
     auto marks = [&] {
-        return In(kOffensiveGlossWords, word) || (before == "ethnic" && word == "slur") ||
-               (before == "offensive" && In(kOffensiveTerms, word));
+        return InList(kOffensiveGlossWords, word) || (before == "ethnic" && word == "slur") ||
+               (before == "offensive" && InList(kOffensiveTerms, word));
     };
     for (const char c : gloss) {
         if (!quoted && IsWordChar(c)) {
-            word += Lower(c);
+            word += LowerLetter(c);
             continue;
         }
         if (!word.empty()) {
@@ -391,7 +350,7 @@ const std::vector<ClueFinder::Derivation>& ClueFinder::Derivations(Word& word) {
             if (FoldSpelling(synset->words[i]) == source.lemma)
                 position = static_cast<std::uint8_t>(i + 1);
         for (const SynsetPointer& pointer : synset->pointers) {
-            if (!In(kDerivationPointers, pointer.symbol)) continue;
+            if (!InList(kDerivationPointers, pointer.symbol)) continue;
             if (pointer.sourceWord != 0 && pointer.sourceWord != position) continue;
             word.derivations->push_back({pointer.pos, pointer.offset, pointer.targetWord});
         }
@@ -456,7 +415,7 @@ bool ClueFinder::Leaks(Word& word, std::string_view text) {
         if (run.size() > 4)
             for (const std::string& p : AnswerParts(word))
                 if (p.size() < run.size() && run.find(p) != std::string::npos &&
-                    !In(kAffixWords, p) && wordnet_.HoldsAny(p))
+                    !InList(kAffixWords, p) && wordnet_.HoldsAny(p))
                     return true;
         // A form of the answer or of its base form (USING for USE).
         for (const std::string& base : BasesOf(run))
@@ -516,7 +475,7 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
     // An adjective after its noun, with its phrase ("viper common in Eurasia"): the noun is the
     // head.
     const std::string afterHead = head + 1 < words.size() ? WordText(text, words[head + 1]) : "";
-    if (head > first && In(kAdjectivePrepositions, afterHead) &&
+    if (head > first && InList(kAdjectivePrepositions, afterHead) &&
         classes_->IsForm(WordText(text, words[head]), PartOfSpeech::kAdjective) &&
         classes_->IsForm(WordText(text, words[head - 1]), PartOfSpeech::kNoun) &&
         !classes_->IsForm(WordText(text, words[head - 1]), PartOfSpeech::kAdjective))
@@ -635,7 +594,7 @@ std::optional<std::string> ClueFinder::InflectVerbPhrase(std::string_view text,
             return std::nullopt;
         verbs.push_back(j);
         i = j + 1;
-        if (i < words.size() && In(kVerbParticles, WordText(body, words[i]))) ++i;
+        if (i < words.size() && InList(kVerbParticles, WordText(body, words[i]))) ++i;
     }
     // Another verb joined further on would want its form too: not sure.
     for (std::size_t i = verbs.back() + 1; i < words.size(); ++i) {
@@ -880,7 +839,7 @@ void ClueFinder::SenseDrafts(Word& word, const Source& source, const Synset& syn
         // up ("amphibian").
         std::optional<Synset> climbed = hypernym;
         for (int up = 0; up < 2 && pos == PartOfSpeech::kNoun && Leaks(word, name) &&
-                         !In(kTooBroad, FoldSpelling(name));
+                         !InList(kTooBroad, FoldSpelling(name));
              ++up) {
             const auto next = std::find_if(
                 climbed->pointers.begin(), climbed->pointers.end(),
@@ -894,7 +853,7 @@ void ClueFinder::SenseDrafts(Word& word, const Source& source, const Synset& syn
                 break;
             name = Utf8ToWindows1252(climbed->words.front());
         }
-        if (pos == PartOfSpeech::kNoun && In(kTooBroad, FoldSpelling(name))) continue;
+        if (pos == PartOfSpeech::kNoun && InList(kTooBroad, FoldSpelling(name))) continue;
         // "be" or "have" says nothing of the verb.
         if (pos == PartOfSpeech::kVerb && IsFunctionWord(name)) continue;
         if (pos == PartOfSpeech::kVerb) {

@@ -78,28 +78,8 @@ constexpr std::string_view kIrregularParticiples[] = {
 constexpr std::string_view kListWords[] = {"including",  "such", "like",
                                            "especially", "e.g",  "namely"};
 
-template <std::size_t N>
-bool In(const std::string_view (&list)[N], std::string_view word) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
-}
-
 bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Letters and digits make the words of a clue; bytes above 127 are the accented letters.
-bool IsWordChar(char c) {
-    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0xC0;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = Lower(c);
-    return out;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -165,7 +145,7 @@ bool RelativeClauseWhole(std::string_view cut, bool atPunctuation) {
     if (atPunctuation) return true;
     const std::vector<TextWord> words = WordsOf(cut);
     for (std::size_t i = words.size(); i-- > 0;) {
-        if (In(kRelativeWords, WordText(cut, words[i])))
+        if (InList(kRelativeWords, WordText(cut, words[i])))
             return ContentWords(cut.substr(words[i].start + words[i].size)) >= 2;
     }
     return true;
@@ -177,7 +157,7 @@ bool ListComma(std::string_view text, std::size_t at) {
     std::size_t before = text.rfind(',', at == 0 ? 0 : at - 1);
     before = before == std::string_view::npos || before >= at ? 0 : before + 1;
     for (const TextWord& w : WordsOf(text.substr(before, at - before)))
-        if (In(kListWords, WordText(text.substr(before), w))) return true;
+        if (InList(kListWords, WordText(text.substr(before), w))) return true;
     std::size_t next = text.find(',', at + 1);
     const bool last = next == std::string_view::npos;
     if (last) next = text.size();
@@ -190,6 +170,36 @@ bool ListComma(std::string_view text, std::size_t at) {
 }
 
 }  // namespace
+
+bool IsWordChar(char c) {
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0xC0;
+}
+
+char LowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = LowerLetter(c);
+    return out;
+}
+
+std::vector<std::string> Runs(std::string_view text) {
+    std::vector<std::string> runs;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && IsWordChar(text[i])) ++i;
+        std::string run = FoldSpelling(text.substr(start, i - start));
+        if (!run.empty()) runs.push_back(std::move(run));
+    }
+    return runs;
+}
 
 std::vector<TextWord> WordsOf(std::string_view text) {
     std::vector<TextWord> words;
@@ -217,7 +227,7 @@ std::vector<TextWord> WordsOf(std::string_view text) {
 
 bool LooksLikeParticiple(std::string_view word) {
     return (word.size() > 4 && word.ends_with("ing")) ||
-           (word.size() > 3 && word.ends_with("ed")) || In(kIrregularParticiples, word);
+           (word.size() > 3 && word.ends_with("ed")) || InList(kIrregularParticiples, word);
 }
 
 bool IsFunctionWord(std::string_view word) {
@@ -274,7 +284,7 @@ std::size_t ContentWords(std::string_view text) {
     std::size_t count = 0;
     for (const TextWord& w : WordsOf(text)) {
         const std::string word = WordText(text, w);
-        count += !IsFunctionWord(word) && !In(kPronouns, word);
+        count += !IsFunctionWord(word) && !InList(kPronouns, word);
     }
     return count;
 }
@@ -289,11 +299,11 @@ bool EndsWhole(std::string_view text, bool shortened, WordClasses& classes) {
     // A preposition left at the end of a relative clause is whole ("that you sit on").
     bool relative = false;
     for (std::size_t i = 0; i + 2 < words.size(); ++i)
-        relative = relative || In(kRelativeWords, WordText(text, words[i]));
-    const bool stranded = relative && In(kCuttablePrepositions, last);
-    if (IsFunctionWord(last) && !stranded && (shortened || !In(kParticles, last))) return false;
+        relative = relative || InList(kRelativeWords, WordText(text, words[i]));
+    const bool stranded = relative && InList(kCuttablePrepositions, last);
+    if (IsFunctionWord(last) && !stranded && (shortened || !InList(kParticles, last))) return false;
     if (!shortened) return true;
-    if (In(kNumbers, last) || In(kQualifyingAdverbs, last)) return false;
+    if (InList(kNumbers, last) || InList(kQualifyingAdverbs, last)) return false;
     const bool noun = classes.IsForm(last, PartOfSpeech::kNoun);
     const bool verb = classes.IsForm(last, PartOfSpeech::kVerb);
     const bool adjective = classes.IsForm(last, PartOfSpeech::kAdjective);
@@ -326,8 +336,8 @@ std::optional<std::string> ShortenDefinition(std::string_view text, WordClasses&
         const std::string before = WordText(text, words[i - 1]);
         const std::string after = i + 1 < words.size() ? WordText(text, words[i + 1]) : "";
         const bool cut =
-            In(kRelativeWords, word) || In(kQualifyingAdverbs, word) ||
-            In(kCuttablePrepositions, word) ||
+            InList(kRelativeWords, word) || InList(kQualifyingAdverbs, word) ||
+            InList(kCuttablePrepositions, word) ||
             ((word == "of" || word == "to") && (after == "which" || after == "whom")) ||
             ParticiplePhrase(word, before, after, classes);
         if (cut) cuts.push_back({words[i].start, false});
@@ -405,15 +415,7 @@ bool GivesAnswerAway(std::string_view clue, std::string_view answer,
                      const std::vector<std::string>& baseForms) {
     if (answer.empty()) return false;
     const std::string_view prefix = answer.substr(0, std::min<std::size_t>(5, answer.size()));
-    std::size_t i = 0;
-    while (i < clue.size()) {
-        if (!IsWordChar(clue[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < clue.size() && IsWordChar(clue[i])) ++i;
-        const std::string run = FoldSpelling(clue.substr(start, i - start));
+    for (const std::string& run : Runs(clue)) {
         if (run.find(answer) != std::string::npos || run.starts_with(prefix)) return true;
         for (const std::string& base : baseForms)
             if (!base.empty() && run.find(base) != std::string::npos) return true;

@@ -21,6 +21,25 @@ class WordClasses {
     virtual bool IsForm(std::string_view word, PartOfSpeech pos) = 0;
 };
 
+// Whether a word (one of a list) is in the list.
+template <std::size_t N>
+bool InList(const std::string_view (&list)[N], std::string_view word) {
+    for (const std::string_view entry : list)
+        if (entry == word) return true;
+    return false;
+}
+
+// Whether a character belongs to a word of a clue: a letter or a digit; bytes from 0xC0 are the
+// accented letters.
+bool IsWordChar(char c);
+
+// A letter, or a text, with A to Z in small letters.
+char LowerLetter(char c);
+std::string LowerText(std::string_view text);
+
+// The runs of letters and digits of a text, each folded as the grid spells it.
+std::vector<std::string> Runs(std::string_view text);
+
 // The words of a text: runs of letters and digits, with the apostrophes and hyphens inside
 // them ("one's", "crescent-shaped").
 struct TextWord {

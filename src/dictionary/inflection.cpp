@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "dictionary/clue_text.h"
+
 namespace tg {
 namespace {
 
@@ -42,7 +44,7 @@ bool ConsonantY(std::string_view folded) {
 }
 
 // A past participle by its look: GIVEN, FLOWN, TORN, GONE, LAIN.
-bool LooksLikeParticiple(std::string_view form) {
+bool HasParticipleEnding(std::string_view form) {
     return EndsWith(form, "EN") || EndsWith(form, "WN") || EndsWith(form, "RN") ||
            EndsWith(form, "NE") || EndsWith(form, "AIN");
 }
@@ -87,20 +89,6 @@ constexpr std::string_view kPluralMans[] = {"HUMAN",  "GERMAN", "ROMAN",   "SHAM
 // Verbs whose participle is the verb itself, though their past is not (RAN, RUN).
 constexpr std::string_view kUnchangedParticiples[] = {"COME", "BECOME", "OVERCOME",
                                                       "RUN",  "OUTRUN", "OVERRUN"};
-
-template <std::size_t N>
-bool In(const std::string_view (&list)[N], std::string_view word) {
-    for (const std::string_view w : list)
-        if (w == word) return true;
-    return false;
-}
-
-std::string Lowered(std::string_view folded) {
-    std::string text(folded);
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string Folded(std::string_view word) {
     std::string text(word);
@@ -185,9 +173,9 @@ Inflection Inflector::Classify(std::string_view form, std::string_view base, Par
     std::vector<std::string> tenses;
     for (const std::string& s : siblings)
         if (!EndsWith(s, "ING") && !(s.ends_with('S') && !base.ends_with('S'))) tenses.push_back(s);
-    if (LooksLikeParticiple(form) || UForA(form, tenses)) return Inflection::kParticiple;
+    if (HasParticipleEnding(form) || UForA(form, tenses)) return Inflection::kParticiple;
     for (const std::string& s : tenses)
-        if (s != form && (LooksLikeParticiple(s) || UForA(s, tenses))) return Inflection::kPast;
+        if (s != form && (HasParticipleEnding(s) || UForA(s, tenses))) return Inflection::kPast;
     return Inflection::kPastOrParticiple;
 }
 
@@ -203,8 +191,8 @@ std::optional<std::string> Inflector::Irregular(std::string_view folded, PartOfS
             doubledIng = doubledIng || form == std::string(folded) + folded.back() + "ING";
             ed = ed || !EndsWith(form, "ING");
         }
-        if (In(kUnchangedPasts, folded) || (doubledIng && !ed)) return std::string(folded);
-        if (inflection == Inflection::kParticiple && In(kUnchangedParticiples, folded))
+        if (InList(kUnchangedPasts, folded) || (doubledIng && !ed)) return std::string(folded);
+        if (inflection == Inflection::kParticiple && InList(kUnchangedParticiples, folded))
             return std::string(folded);
     }
     for (const std::string& form : forms) {
@@ -217,10 +205,10 @@ std::optional<std::string> Inflector::Irregular(std::string_view folded, PartOfS
               !IsVowel(folded[n - 3]))))
             continue;
         // The drafts spell as American English does.
-        if (folded.ends_with('L') && !In(kStressedL, folded) && form.size() > folded.size() &&
+        if (folded.ends_with('L') && !InList(kStressedL, folded) && form.size() > folded.size() &&
             form.starts_with(std::string(folded) + "L"))
             continue;
-        if (In(kBritishPasts, form)) continue;
+        if (InList(kBritishPasts, form)) continue;
         const Inflection is = Classify(form, folded, pos);
         if (is == inflection) return form;
         const bool near =
@@ -259,7 +247,7 @@ std::optional<std::string> Inflector::Inflect(std::string_view word, PartOfSpeec
         switch (inflection) {
             case Inflection::kPlural:
                 if (EndsWith(folded, "ING")) return std::nullopt;
-                if (folded.ends_with("MAN") && !In(kPluralMans, folded)) {
+                if (folded.ends_with("MAN") && !InList(kPluralMans, folded)) {
                     out = folded.substr(0, folded.size() - 3) + "MEN";
                 } else if (folded.ends_with("SS") || folded.ends_with('X') ||
                            folded.ends_with('Z') || folded.ends_with("CH") ||
@@ -352,7 +340,7 @@ std::optional<std::string> Inflector::Inflect(std::string_view word, PartOfSpeec
                 return std::nullopt;
         }
     }
-    std::string text = Lowered(out);
+    std::string text = LowerText(out);
     if (capital) text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
 }

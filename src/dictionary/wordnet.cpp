@@ -19,10 +19,6 @@ constexpr std::size_t kMaxIndexBytes = 64u << 20;
 // The longest synset line of WordNet 3.0 is about 11 KB.
 constexpr std::size_t kMaxSynsetLine = 1u << 20;
 
-std::size_t PosIndex(PartOfSpeech pos) {
-    return static_cast<std::size_t>(pos);
-}
-
 std::optional<PartOfSpeech> PosOfCode(std::string_view code) {
     if (code == "n") return PartOfSpeech::kNoun;
     if (code == "v") return PartOfSpeech::kVerb;

@@ -19,6 +19,11 @@ enum class PartOfSpeech : std::uint8_t { kNoun, kVerb, kAdjective, kAdverb };
 inline constexpr std::array<PartOfSpeech, 4> kPartsOfSpeech = {
     PartOfSpeech::kNoun, PartOfSpeech::kVerb, PartOfSpeech::kAdjective, PartOfSpeech::kAdverb};
 
+// The place of a part of speech in kPartsOfSpeech and in arrays kept by part of speech.
+inline constexpr std::size_t PosIndex(PartOfSpeech pos) {
+    return static_cast<std::size_t>(pos);
+}
+
 // The folder of the database: the one TESSAGRAM_WORDNET names, else Debian's.
 std::string DictionaryFolder();
 
