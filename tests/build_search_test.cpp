@@ -61,7 +61,7 @@ TEST(BuildFill, FillsAnEmptyGridWithALegalBlock) {
     Random random(4);
     Filler filler(words, base, random, meter);
     Layout layout = base.layout;
-    filler.Fill(layout, {});
+    filler.Fill(layout, {0});
     EXPECT_GE(layout.moves.size(), 6u);
     EXPECT_TRUE(Legal(layout, words));
     // The fill leaves every word free again.
@@ -81,10 +81,11 @@ TEST(BuildFill, BarredWordsComeLast) {
     Random random(2);
     Filler filler(words, base, random, meter);
     Layout layout = base.layout;
-    filler.Fill(layout, {1});
+    // HORSE, the longest, would go first; barred, it comes after the others.
+    filler.Fill(layout, {0});
     ASSERT_GE(layout.moves.size(), 2u);
-    EXPECT_NE(layout.moves[0].word, 1);
-    EXPECT_NE(layout.moves[1].word, 1);
+    EXPECT_NE(layout.moves[0].word, 0);
+    EXPECT_NE(layout.moves[1].word, 0);
     EXPECT_TRUE(Legal(layout, words));
 }
 

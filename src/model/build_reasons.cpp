@@ -11,8 +11,7 @@ bool IsWordCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-}  // namespace
-
+// Whether the Windows-1252 character is a letter other than A to Z and a to z.
 bool IsForeignLetter(char c) {
     const auto u = static_cast<unsigned char>(c);
     switch (u) {
@@ -33,6 +32,8 @@ bool IsForeignLetter(char c) {
             return u >= 0xC0 && u != 0xD7 && u != 0xF7;
     }
 }
+
+}  // namespace
 
 std::string LeftOutText(LeftOutReason reason, int detail) {
     switch (reason) {

@@ -41,7 +41,4 @@ std::string LeftOutText(LeftOutReason reason, int detail = 0);
 // named goes to `detail`.
 bool UnplaceableReason(std::string_view word, LeftOutReason& reason, int& detail);
 
-// Whether the Windows-1252 character is a letter other than A to Z and a to z.
-bool IsForeignLetter(char c);
-
 }  // namespace tg

@@ -114,12 +114,12 @@ std::optional<Layout> Searcher::Insert(const Layout& layout, bool theme) {
     // drawn at random.
     const std::vector<int>& tier = theme ? theme_ : words_.TierList(TierOf(words_.maxRank()));
     if (tier.empty()) return std::nullopt;
-    std::vector<char> inLayout(static_cast<std::size_t>(words_.size()), 0);
-    for (const Move& move : layout.moves) inLayout[move.word] = 1;
     int w = -1;
     for (int tries = 0; tries < 8 && w < 0; ++tries) {
         const int drawn = tier[random_.Below(static_cast<int>(tier.size()))];
-        if (!inLayout[drawn]) w = drawn;
+        if (std::none_of(layout.moves.begin(), layout.moves.end(),
+                         [drawn](const Move& move) { return move.word == drawn; }))
+            w = drawn;
     }
     if (w < 0) return std::nullopt;
     const Word& word = words_[w];

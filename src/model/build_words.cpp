@@ -61,7 +61,6 @@ WordTable::WordTable(std::vector<Word> words, std::uint32_t seed, Meter& meter)
         }
         for (int i = 0; i < static_cast<int>(group.words.size()); ++i) {
             Word& word = words_[group.words[i]];
-            word.position = i;
             for (int r = word.rank; r < kRanks; ++r) group.rankEnd[r] = i + 1;
             for (int k = 0; k < length; ++k) {
                 if (HoldsLetter(word.text[k]))

@@ -36,7 +36,6 @@ struct Word {
     bool clued = false;
     bool theme = false;
     int rank = 0;
-    int position = 0;  // its place among the words of its length, in the index
 };
 
 // Bit c: the text holds the capital 'A' + c.
@@ -77,7 +76,6 @@ class WordTable {
     int longest() const { return longest_; }  // the longest word of those ranks
     // Whether a fill may take the word now: of those ranks, neither used nor barred.
     bool Free(int w) const;
-    bool Used(int w) const { return flags_[w] & kUsed; }
     void SetUsed(int w, bool used);
     // Bars the words just taken out of the layout: they are not free until EndBarring.
     void Bar(const std::vector<int>& barred);
