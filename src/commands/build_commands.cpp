@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "commands/puzzle_commands.h"
+#include "files/list_import.h"
 #include "files/word_folding.h"
 #include "model/sorted_list.h"
 #include "model/undo_commands.h"
@@ -37,15 +38,6 @@ void FoldedKey(std::string_view text, std::string& key) {
 bool CapitalsAndDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-}
-
-std::string Plural(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// Whether a word is typed: anything but blanks and line breaks.
-bool NothingTyped(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // A build worked out on `start` (the puzzle as it will stand before the build's words go in),
@@ -168,7 +160,7 @@ bool AllWordsOffered(const MainForm& form) {
 
 std::string PlacedMessage(const BuildReport& report) {
     std::string text = "Placed " + std::to_string(report.placed) + " of " +
-                       Plural(report.offered, "word", "words");
+                       Counted(static_cast<std::size_t>(report.offered), "word", "words");
     if (report.fill)
         text += " you typed and " + std::to_string(report.fromListPlaced) + " from the list";
     if (report.nothingAdded) return text + ": nothing can be added to the words in the grid.";
@@ -310,7 +302,7 @@ BuildReport AnotherLayoutCommand(MainForm& form, const BuildRequest& request, st
 }
 
 void BuildSession::Build(MainForm& form, BuildRequest request, ProgressReports& progress) {
-    if (!request.allWords && NothingTyped(request.namedWords)) {
+    if (!request.allWords && IsBlankText(request.namedWords)) {
         note_ = kTypeTheWords;
         return;
     }
@@ -320,7 +312,7 @@ void BuildSession::Build(MainForm& form, BuildRequest request, ProgressReports& 
 
 void BuildSession::AnotherLayout(MainForm& form, BuildRequest request, ProgressReports& progress) {
     if (!CanBuildAnotherLayout(form)) return;
-    if (!request.allWords && NothingTyped(request.namedWords)) {
+    if (!request.allWords && IsBlankText(request.namedWords)) {
         note_ = kTypeTheWords;
         return;
     }

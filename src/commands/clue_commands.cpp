@@ -29,11 +29,11 @@ std::string DraftCaption(const ClueCandidate& candidate) {
 }
 
 std::string DraftCountText(std::size_t drafts) {
-    return std::to_string(drafts) + (drafts == 1 ? " draft" : " drafts");
+    return Counted(drafts, "draft", "drafts");
 }
 
 std::string GaveCluesText(std::size_t words) {
-    return "Gave clues to " + std::to_string(words) + (words == 1 ? " word." : " words.");
+    return "Gave clues to " + Counted(words, "word", "words") + ".";
 }
 
 std::vector<ClueBoxEntry> ClueBoxMenuEntries(MainForm& form, ClueFinder& finder) {

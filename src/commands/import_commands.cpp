@@ -88,11 +88,6 @@ AddCount AddToList(MainForm& form, const ImportedList& imported) {
     return count;
 }
 
-// A count and its noun, singular for one: "1 word", "2 words".
-std::string Counted(std::size_t count, const std::string& one, const std::string& more) {
-    return std::to_string(count) + " " + (count == 1 ? one : more);
-}
-
 std::string CountsClosing(const ImportCount& count) {
     std::string text = std::to_string(count.leftOut) + " left out";
     if (count.repeated > 0) text += ", " + std::to_string(count.repeated) + " repeated";

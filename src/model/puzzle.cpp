@@ -17,6 +17,10 @@ std::string_view Trim(std::string_view text) {
     return TrimRight(text.substr(begin));
 }
 
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string_view PuzzleWord::WordText() const {
     std::string_view text(Word.data(), Word.size());
     const auto nul = text.find('\0');

@@ -38,6 +38,9 @@ inline int RoundHalfEven(double value) {
 std::string_view TrimRight(std::string_view text);
 std::string_view Trim(std::string_view text);
 
+// A count and its noun, singular for one: "1 word", "2 words".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many);
+
 struct GridCell {
     float X = 0;
     float Y = 0;
