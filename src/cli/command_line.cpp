@@ -128,15 +128,6 @@ struct FormatOption {
     ListFormat format;
 };
 
-struct PagesOption {
-    const char* name;
-    WorksheetPages pages;
-};
-
-constexpr PagesOption kPagesOptions[] = {{"both", WorksheetPages::kBoth},
-                                         {"puzzle", WorksheetPages::kPuzzleOnly},
-                                         {"answers", WorksheetPages::kAnswersOnly}};
-
 constexpr FormatOption kFormatOptions[] = {{"plain", ListFormat::kPlain},
                                            {"scored", ListFormat::kScored},
                                            {"csv", ListFormat::kCsv},
@@ -175,7 +166,7 @@ std::optional<WorksheetOptions> WorksheetOfCommandLine(const QCommandLineParser&
                                .lengths = parser.isSet("lengths"),
                                .largePrint = parser.isSet("large-print")};
     if (!parser.isSet("pages")) return worksheet;
-    for (const PagesOption& option : kPagesOptions) {
+    for (const WorksheetPagesName& option : kWorksheetPagesNames) {
         if (parser.value("pages") != option.name) continue;
         worksheet.pages = option.pages;
         return worksheet;
@@ -294,8 +285,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, std::ost
                 return {Refuse(err, "--dpi takes a whole number from 72 to 1200"), {}};
         }
         const WebPageOptions web{.noReveal = parser.isSet("no-reveal"),
-                                 .wordBank = parser.isSet("word-bank"),
-                                 .lengths = parser.isSet("lengths")};
+                                 .wordBank = worksheet->wordBank,
+                                 .lengths = worksheet->lengths};
         return {ExportFromCommandLine(Bytes(parser.value("export")), Bytes(positional[0]), picture,
                                       web, err, *worksheet),
                 {}};

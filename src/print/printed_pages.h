@@ -19,6 +19,16 @@ inline constexpr double kLargePrintScale = 1.4;
 // 1 is made of capital X alone; the puzzle page alone; the answers page alone, always.
 enum class WorksheetPages { kBoth, kPuzzleOnly, kAnswersOnly };
 
+// The names of the page choices, as the command line and the configuration write them.
+struct WorksheetPagesName {
+    WorksheetPages pages;
+    const char* name;
+};
+inline constexpr WorksheetPagesName kWorksheetPagesNames[] = {
+    {WorksheetPages::kBoth, "both"},
+    {WorksheetPages::kPuzzleOnly, "puzzle"},
+    {WorksheetPages::kAnswersOnly, "answers"}};
+
 // What a teacher adds to the printout for a class; with every choice off the pages are the
 // program's usual pages.
 struct WorksheetOptions {

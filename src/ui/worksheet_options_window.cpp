@@ -16,14 +16,6 @@ namespace {
 constexpr const char* kOrganisation = "tessagram";
 constexpr const char* kApplication = "tessagram";
 
-struct PagesName {
-    WorksheetPages pages;
-    const char* name;
-};
-constexpr PagesName kPagesNames[] = {{WorksheetPages::kBoth, "both"},
-                                     {WorksheetPages::kPuzzleOnly, "puzzle"},
-                                     {WorksheetPages::kAnswersOnly, "answers"}};
-
 QSettings UserSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
 }
@@ -115,7 +107,7 @@ WorksheetOptions ReadWorksheetOptions() {
                              .lengths = settings.value("Lengths", false).toBool(),
                              .largePrint = settings.value("LargePrint", false).toBool()};
     const QString pages = settings.value("Pages").toString();
-    for (const PagesName& known : kPagesNames)
+    for (const WorksheetPagesName& known : kWorksheetPagesNames)
         if (pages == known.name) options.pages = known.pages;
     return options;
 }
@@ -127,7 +119,7 @@ void WriteWorksheetOptions(const WorksheetOptions& options) {
     settings.setValue("NameLine", options.nameLine);
     settings.setValue("Lengths", options.lengths);
     settings.setValue("LargePrint", options.largePrint);
-    for (const PagesName& known : kPagesNames)
+    for (const WorksheetPagesName& known : kWorksheetPagesNames)
         if (options.pages == known.pages) settings.setValue("Pages", known.name);
 }
 
