@@ -190,11 +190,10 @@ void AddWordBank(const Puzzle& puzzle, Column& across, Column& down, Surface& pr
         const std::size_t left = answers.size() - first;
         const std::size_t pageRows = std::min(room, (left + columns - 1) / columns);
         const std::size_t taken = std::min(left, pageRows * columns);
-        const std::size_t rowsHere = (taken + columns - 1) / columns;
-        for (std::size_t r = 0; r < rowsHere; ++r) {
+        for (std::size_t r = 0; r < pageRows; ++r) {
             std::vector<std::pair<double, std::string>> row;
             for (std::size_t c = 0; c < columns; ++c) {
-                const std::size_t k = c * rowsHere + r;
+                const std::size_t k = c * pageRows + r;
                 if (k < taken) row.emplace_back(c * columnWidth, answers[first + k]);
             }
             bank.Row(row);

@@ -651,8 +651,7 @@
     // letter takes one square whatever the keyboard sends.
     function startComposing() {
         composing = { square: current, direction: direction, letters: letters.slice(),
-                      marks: marks.slice(), pencilled: pencilled.slice(), touched: [],
-                      undo: undoState, status: status.textContent, kind: status.className };
+                      marks: marks.slice(), pencilled: pencilled.slice(), touched: [] };
     }
 
     function compose(text) {
