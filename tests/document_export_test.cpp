@@ -61,9 +61,9 @@ class DocumentExport : public FormTest {
     QtDocuments documents;
     QtSurface measure{15, 15, Qt::white};
     std::optional<PictureOptions> options = PictureOptions{};
-    // No web page is exported here.
+    // No web page is exported here, and the pages have no worksheet options.
     ExportServices services{
-        documents, measure, [this](const PictureRequest&) { return options; }, {}};
+        documents, measure, [this](const PictureRequest&) { return options; }, nullptr, {}};
 };
 
 TEST_F(DocumentExport, ThePdfHoldsTheHeadingEveryClueAndEveryAnswer) {

@@ -754,8 +754,10 @@ TEST_F(Worksheet, TheWordBankListsTheAnswersInOrderBelowTheLists) {
         EXPECT_FALSE(call->bold);
     }
     // The answers page holds no bank.
-    for (const auto& text : pages.texts)
-        if (text.page == 1) EXPECT_NE(text.text, kWordBankHead);
+    for (const auto& text : pages.texts) {
+        if (text.page != 1) continue;
+        EXPECT_NE(text.text, kWordBankHead);
+    }
 }
 
 // Long answers take fewer columns; a bank that does not fit below the lists starts at the top
