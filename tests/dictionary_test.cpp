@@ -178,6 +178,11 @@ MiniWordNet DraftsWordNet() {
     db.Synset("float", 'v', {"float"}, {{"@", "be"}},
               "be in motion due to some air or water current");
     db.Synset("be", 'v', {"be"}, {}, "have the quality of being");
+    db.Synset("speak", 'v', {"speak", "talk"}, {}, "use words");
+    db.Count("speak", "speak", 20);
+    db.Exception('v', "spoke speak");
+    db.Exception('v', "spoken speak");
+    db.Synset("spoken", 'a', {"spoken"}, {}, "uttered aloud");
     db.Synset("eat", 'v', {"eat"}, {}, "take in solid food");
     db.Synset("take", 'v', {"take"}, {}, "get into one's hands");
     db.Synset("walk", 'v', {"walk"}, {}, "use one's feet to advance");
@@ -285,6 +290,10 @@ TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
         {"ATE", {"Took in solid food"}},
         {"EATEN", {"Taken in solid food"}},
         {"WALKED", {"Used one's feet to advance"}},
+        // A participle that is an adjective of its own reads as the adjective first, though
+        // the verb is counted and the adjective not; the past has no such adjective.
+        {"SPOKEN", {"Uttered aloud", "Used words", "Talked"}},
+        {"SPOKE", {"Used words", "Talked"}},
         // Degrees: the first adjective of a definition, an antonym, a similar adjective.
         {"TALLER", {"Greater in vertical dimension"}},
         {"TALLEST", {"Greatest in vertical dimension"}},

@@ -305,7 +305,8 @@ TEST_F(WordNetDatabaseTest, InflectedWordsGetADraftThatAgrees) {
         {"HAPPIER", "Gladder"},
         {"WALKED", "Used one's feet to advance"},
         {"LUNGS", "Respiratory organs"},
-        {"SPOKE", "Talked"},  // the past of speak counted more than the wheel's spoke
+        {"SPOKE", "Talked"},           // the past of speak counted more than the wheel's spoke
+        {"GROWN", "Fully developed"},  // the participle's own adjective, not "Turned"
     };
     for (const auto& c : cases) EXPECT_EQ(finder.FirstOwnCandidate(c.word), c.first) << c.word;
 }

@@ -892,6 +892,14 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::si
     std::stable_sort(
         word.sources.begin(), word.sources.end(),
         [](const Source& a, const Source& b) { return a.sense.count > b.sense.count; });
+    // A past participle standing alone reads as the adjective it has become ("spoken words"),
+    // while a draft made from its verb reads as a past tense ("Talked"); the counts tag its
+    // uses in text under the verb. Its own adjective senses go first.
+    if (std::any_of(word.sources.begin(), word.sources.end(),
+                    [](const Source& s) { return s.inflection == Inflection::kParticiple; }))
+        std::stable_partition(word.sources.begin(), word.sources.end(), [](const Source& s) {
+            return s.base.empty() && s.pos == PartOfSpeech::kAdjective;
+        });
     if (word.sources.size() > kMaxSources) word.sources.resize(kMaxSources);
     // An adverb in -ly or a noun in -ness made from an adjective is defined by that adjective,
     // which its own definitions then hold ("in an erotic manner"): drafts made from the
