@@ -178,6 +178,13 @@ MiniWordNet DraftsWordNet() {
     db.Synset("float", 'v', {"float"}, {{"@", "be"}},
               "be in motion due to some air or water current");
     db.Synset("be", 'v', {"be"}, {}, "have the quality of being");
+    db.Synset("hiccup", 'v', {"hiccup"}, {}, "breathe spasmodically, and make a sound");
+    db.Synset("bisect", 'v', {"bisect"}, {}, "cut in half or cut in two");
+    db.Synset("rock", 'v', {"rock"}, {}, "cause to move or shake the ground");
+    db.Synset("strap", 'v', {"strap"}, {}, "beat with a whip");
+    for (const char* verb : {"breathe", "cut", "cause", "move", "shake", "beat"})
+        db.Synset(verb, 'v', {verb}, {}, "a verb");
+    db.Exception('v', "beaten beat");
     db.Synset("speak", 'v', {"speak", "talk"}, {}, "use words");
     db.Count("speak", "speak", 20);
     db.Exception('v', "spoke speak");
@@ -290,6 +297,12 @@ TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
         {"ATE", {"Took in solid food"}},
         {"EATEN", {"Taken in solid food"}},
         {"WALKED", {"Used one's feet to advance"}},
+        // Verbs joined to the first take its form: the first verb again, or a verb with its
+        // object. One after "to" may belong to an infinitive: not sure, the base form's draft.
+        {"HICCUPED", {"Breathed spasmodically, and made a sound"}},
+        {"BISECTS", {"Cuts in half or cuts in two"}},
+        {"ROCKS", {"Cause to move or shake the ground"}},
+        {"STRAPPED", {"Beat with a whip"}},
         // A participle that is an adjective of its own reads as the adjective first, though
         // the verb is counted and the adjective not; the past has no such adjective.
         {"SPOKEN", {"Uttered aloud", "Used words", "Talked"}},

@@ -20,7 +20,7 @@ class InflectionTest : public ::testing::Test {
         MiniWordNet db;
         for (const char* verb :
              {"swim", "eat", "take", "come", "travel", "control", "learn", "address", "set", "stop",
-              "be", "have", "walk", "carry", "go", "lie"})
+              "be", "have", "walk", "carry", "go", "lie", "beat"})
             db.Synset(verb, 'v', {verb}, {}, "a verb");
         for (const char* noun : {"child", "mouse", "goose", "leaf", "box", "berry", "woman",
                                  "human", "scissors", "potato", "cooking"})
@@ -54,7 +54,8 @@ class InflectionTest : public ::testing::Test {
                                  "gone go",
                                  "lay lie",
                                  "lain lie",
-                                 "lying lie"})
+                                 "lying lie",
+                                 "beaten beat"})
             db.Exception('v', line);
         for (const char* line :
              {"children child", "mice mouse", "geese goose", "leaves leaf", "potatoes potato"})
@@ -138,7 +139,9 @@ TEST_F(InflectionTest, EachFormRegularAndIrregular) {
         {"carry", kVerb, kIng, "carrying"},
         {"stop", kVerb, kPast, "stopped"},  // a doubled consonant by the rule
         {"stop", kVerb, kIng, "stopping"},
-        {"set", kVerb, kPast, "set"},  // its doubled -ing and no past in the lists
+        {"set", kVerb, kPast, "set"},    // its doubled -ing and no past in the lists
+        {"beat", kVerb, kPast, "beat"},  // the lists hold only its participle
+        {"beat", kVerb, kParticiple, "beaten"},
         // American spelling: the lists' British forms are passed over.
         {"travel", kVerb, kPast, "traveled"},
         {"travel", kVerb, kIng, "traveling"},

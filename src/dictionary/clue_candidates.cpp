@@ -74,6 +74,10 @@ constexpr std::string_view kTooBroad[] = {"ENTITY",
 constexpr std::string_view kAdjectivePrepositions[] = {"in",   "to",  "of",   "at", "on",
                                                        "from", "for", "with", "by", "as"};
 
+// Words that open a verb's object ("make a sound"): a word before them is a verb, not a noun.
+constexpr std::string_view kObjectOpenings[] = {
+    "a", "an", "the", "someone", "something", "oneself", "one's", "it", "them", "us", "him", "her"};
+
 // The particles of phrasal verbs ("cut off").
 constexpr std::string_view kVerbParticles[] = {"up",   "down", "out", "off",    "away", "back",
                                                "over", "in",   "on",  "around", "along"};
@@ -596,7 +600,9 @@ std::optional<std::string> ClueFinder::InflectVerbPhrase(std::string_view text,
         i = j + 1;
         if (i < words.size() && InList(kVerbParticles, WordText(body, words[i]))) ++i;
     }
-    // Another verb joined further on would want its form too: not sure.
+    // Another verb joined further on wants its form too: the first verb again ("cut in half or
+    // cut in two") or one with its object after it ("breathe spasmodically, and make a
+    // sound"), when no "to" before it may have begun an infinitive. Any other is not sure.
     for (std::size_t i = verbs.back() + 1; i < words.size(); ++i) {
         const std::string joint = WordText(body, words[i]);
         const std::size_t end = words[i - 1].start + words[i - 1].size;
@@ -609,6 +615,18 @@ std::optional<std::string> ClueFinder::InflectVerbPhrase(std::string_view text,
         }
         if (following >= words.size()) break;
         const std::string next = WordText(body, words[following]);
+        const bool infinitive =
+            std::any_of(words.begin() + static_cast<std::ptrdiff_t>(verbs.back()) + 1,
+                        words.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const TextWord& w) { return WordText(body, w) == "to"; });
+        const bool object = following + 1 < words.size() &&
+                            InList(kObjectOpenings, WordText(body, words[following + 1]));
+        if (!infinitive && (next == first || object) && !IsFunctionWord(next) &&
+            wordnet_.Holds(FoldSpelling(next), PartOfSpeech::kVerb)) {
+            verbs.push_back(following);
+            i = following;
+            continue;
+        }
         if (next == "be" || next == "have" ||
             (classes_->IsForm(next, PartOfSpeech::kVerb) &&
              !classes_->IsForm(next, PartOfSpeech::kNoun) &&

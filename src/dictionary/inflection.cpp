@@ -80,7 +80,7 @@ constexpr std::string_view kStressedL[] = {
 constexpr std::string_view kUnchangedPasts[] = {
     "READ",  "SPREAD",   "COST",  "HURT", "BURST", "CAST", "BROADCAST", "THRUST",
     "UPSET", "FORECAST", "SHED",  "SET",  "PUT",   "CUT",  "HIT",       "LET",
-    "SHUT",  "QUIT",     "SPLIT", "BET",  "BID",   "RID",  "SLIT"};
+    "SHUT",  "QUIT",     "SPLIT", "BET",  "BID",   "RID",  "SLIT",      "BEAT"};
 
 // Nouns in -man whose plural is regular (the others go as MAN, MEN: WOMAN, CHAIRMAN).
 constexpr std::string_view kPluralMans[] = {"HUMAN",  "GERMAN", "ROMAN",   "SHAMAN",   "TALISMAN",
@@ -191,7 +191,13 @@ std::optional<std::string> Inflector::Irregular(std::string_view folded, PartOfS
             doubledIng = doubledIng || form == std::string(folded) + folded.back() + "ING";
             ed = ed || !EndsWith(form, "ING");
         }
-        if (InList(kUnchangedPasts, folded) || (doubledIng && !ed)) return std::string(folded);
+        if (InList(kUnchangedPasts, folded) || (doubledIng && !ed)) {
+            // BEAT keeps its form in the past; its participle BEATEN is in the lists.
+            if (inflection == Inflection::kParticiple)
+                for (const std::string& form : forms)
+                    if (Classify(form, folded, pos) == Inflection::kParticiple) return form;
+            return std::string(folded);
+        }
         if (inflection == Inflection::kParticiple && InList(kUnchangedParticiples, folded))
             return std::string(folded);
     }
