@@ -185,6 +185,15 @@ MiniWordNet DraftsWordNet() {
     for (const char* verb : {"breathe", "cut", "cause", "move", "shake", "beat"})
         db.Synset(verb, 'v', {verb}, {}, "a verb");
     db.Exception('v', "beaten beat");
+    db.Synset("cobbler", 'n', {"cobbler"}, {}, "a person who makes or repairs shoes");
+    db.Synset("grocer", 'n', {"grocer"}, {}, "a person who sells fish and chips");
+    for (const char* verb : {"repair", "sell", "chip"}) db.Synset(verb, 'v', {verb}, {}, "a verb");
+    for (const char* noun : {"shoe", "fish", "chip", "writer", "dealer"})
+        db.Synset(noun, 'n', {noun}, {}, "a noun");
+    db.Synset("chandler_1", 'n', {"chandler"}, {}, "a dealer in provisions and supplies");
+    db.Synset("chandler_2", 'n', {"Chandler", "Raymond_Chandler"}, {{"@i", "writer"}},
+              "United States writer of detective thrillers");
+    db.Count("chandler", "chandler_2", 5);
     db.Synset("speak", 'v', {"speak", "talk"}, {}, "use words");
     db.Count("speak", "speak", 20);
     db.Exception('v', "spoke speak");
@@ -284,6 +293,14 @@ TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
         // Plurals, irregular: the head noun made plural, synonyms, an example.
         {"CHILDREN", {"Young persons of either sex", "Kids", "She writes books for ___"}},
         {"MICE", {"Small rodents"}},
+        // The verbs of a relative clause agree with the plural, those joined to the first too.
+        {"COBBLERS", {"People who make or repair shoes"}},
+        {"GROCERS", {"People who sell fish and chips"}},
+        // One person has no plural: CHANDLER the writer gives CHANDLERS nothing.
+        {"CHANDLERS", {"Dealers in provisions and supplies"}},
+        {"CHANDLER",
+         {"United States writer of detective thrillers", "Kind of writer",
+          "A dealer in provisions and supplies"}},
         // The verb's past, participle, -ing and third person, its broader verb last;
         // "traveled" as American English spells it.
         {"SWAM", {"Traveled through water", "The children ___ across the river", "Traveled"}},

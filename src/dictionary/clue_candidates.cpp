@@ -539,22 +539,40 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
             v + 1 < after.size())
             ++v;
         const std::string verb = WordText(rest, after[v]);
-        static const std::pair<std::string_view, std::string_view> kAgreement[] = {
-            {"is", "are"}, {"was", "were"}, {"has", "have"}, {"does", "do"}};
         // "A man who is a fool": the noun after it would want its plural too.
         if ((verb == "is" || verb == "was") && v + 1 < after.size()) {
             const std::string next = WordText(rest, after[v + 1]);
             if (next == "a" || next == "an") return std::nullopt;
         }
-        std::optional<std::string> agreed;
-        for (const auto& [one, many] : kAgreement)
-            if (verb == one) agreed = std::string(many);
-        if (!agreed && verb.size() > 3 && verb.ends_with('s') && !verb.ends_with("ss")) {
-            for (const std::string& base :
-                 wordnet_.BaseForms(FoldSpelling(verb), PartOfSpeech::kVerb))
-                if (!agreed) agreed = LowerText(base);
+        auto agree = [&](const std::string& one) -> std::optional<std::string> {
+            static const std::pair<std::string_view, std::string_view> kAgreement[] = {
+                {"is", "are"}, {"was", "were"}, {"has", "have"}, {"does", "do"}};
+            for (const auto& [single, many] : kAgreement)
+                if (one == single) return std::string(many);
+            if (one.size() <= 3 || !one.ends_with('s') || one.ends_with("ss")) return std::nullopt;
+            const auto bases = wordnet_.BaseForms(FoldSpelling(one), PartOfSpeech::kVerb);
+            if (bases.empty()) return std::nullopt;
+            return LowerText(bases.front());
+        };
+        const auto agreed = agree(verb);
+        if (!agreed) break;
+        // The verbs joined to it agree too: "who grow or make things", "who cut hair and shave
+        // beards"; after an object, only one that has an object of its own.
+        std::vector<std::pair<std::size_t, std::string>> changes = {{v, *agreed}};
+        for (std::size_t j = v + 1; j + 1 < after.size(); ++j) {
+            const std::string joint = WordText(rest, after[j]);
+            if (joint != "and" && joint != "or") continue;
+            const std::string next = j + 2 < after.size() ? WordText(rest, after[j + 2]) : "";
+            const bool object = InList(kObjectOpenings, next) ||
+                                (!next.empty() && classes_->IsForm(next, PartOfSpeech::kNoun));
+            if (j != changes.back().first + 1 && !object) break;
+            const auto also = agree(WordText(rest, after[j + 1]));
+            if (!also) break;
+            changes.push_back({j + 1, *also});
         }
-        if (agreed) rest = Replaced(rest, after[v], *agreed);
+        // From the last so that the positions of the earlier words hold.
+        for (auto c = changes.rbegin(); c != changes.rend(); ++c)
+            rest = Replaced(rest, after[c->first], c->second);
         break;
     }
     // A remark before the head reads as part of it: "A (usually rectangular) container" gives
@@ -949,6 +967,11 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::si
         const Source& source = word.sources[k];
         const auto& synset = SynsetOf(word, source.pos, source.sense.offset);
         if (!synset || OffensiveSense(source.pos, source.sense.offset, *synset)) continue;
+        // One person or place ("Chandler", the writer) has no plural.
+        if (source.inflection == Inflection::kPlural &&
+            std::any_of(synset->pointers.begin(), synset->pointers.end(),
+                        [](const SynsetPointer& p) { return p.symbol == "@i"; }))
+            continue;
         std::size_t taken = 0;
         // Takes a draft that may be offered; true when this sense gives no more.
         auto take = [&](Draft& draft) {
