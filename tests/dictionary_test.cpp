@@ -185,6 +185,9 @@ MiniWordNet DraftsWordNet() {
     for (const char* verb : {"breathe", "cut", "cause", "move", "shake", "beat"})
         db.Synset(verb, 'v', {verb}, {}, "a verb");
     db.Exception('v', "beaten beat");
+    db.Synset("doe_1", 'n', {"DOE", "Department_of_Energy"}, {},
+              "the federal department responsible for energy");
+    db.Synset("doe_2", 'n', {"doe"}, {}, "mature female of mammals such as deer");
     db.Synset("cobbler", 'n', {"cobbler"}, {}, "a person who makes or repairs shoes");
     db.Synset("grocer", 'n', {"grocer"}, {}, "a person who sells fish and chips");
     for (const char* verb : {"repair", "sell", "chip"}) db.Synset(verb, 'v', {verb}, {}, "a verb");
@@ -273,6 +276,14 @@ TEST_F(DraftRulesTest, SensesOfEveryPartOfSpeechInTheOrderOfTheirCounts) {
               (std::vector<std::string>{"Possessing or displaying courage", "Courageous",
                                         "Face and withstand with courage", "Face",
                                         "A North American Indian warrior"}));
+}
+
+TEST_F(DraftRulesTest, AnAbbreviationOfTheSameLettersComesAfterTheWord) {
+    // DOE, the department, is first in the index; the doe of the deer is the word.
+    EXPECT_EQ(Texts("DOE"),
+              (std::vector<std::string>{"Mature female of mammals such as deer",
+                                        "The federal department responsible for energy",
+                                        "Department of Energy"}));
 }
 
 TEST_F(DraftRulesTest, WeakDraftsGoAfterTheSensesUsedAsOften) {

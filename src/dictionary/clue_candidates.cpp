@@ -34,6 +34,9 @@ constexpr std::size_t kMaxKeptBases = 100000;
 // before the drafts of other senses ("A proper fraction", "A facial expression").
 constexpr std::size_t kVagueContentWords = 2;
 
+// Abbreviations looked for among a short word's senses have at most this many letters.
+constexpr std::size_t kLongestAbbreviation = 5;
+
 // The order of drafts within one sense.
 enum Tier : int {
     kDefinitionTier,   // a definition as the dictionary wrote it
@@ -132,6 +135,18 @@ bool SameStem(std::string_view run, std::string_view answer) {
     }
     return answer.size() >= 4 && answer.ends_with('Y') &&
            run.starts_with(std::string(answer.substr(0, answer.size() - 1)) + "I");
+}
+
+// Whether the synset holds the answer only as an abbreviation, in capitals ("DOE").
+bool Abbreviates(const Synset& synset, std::string_view answer) {
+    bool found = false;
+    for (const std::string& word : synset.words) {
+        if (FoldSpelling(word) != answer) continue;
+        if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            return false;
+        found = true;
+    }
+    return found;
 }
 
 // The text with one word replaced.
@@ -928,6 +943,26 @@ std::vector<ClueCandidate> ClueFinder::Candidates(std::string_view text, std::si
     std::stable_sort(
         word.sources.begin(), word.sources.end(),
         [](const Source& a, const Source& b) { return a.sense.count > b.sense.count; });
+    // The same letters as an abbreviation (DOE, the Department of Energy; RAM, the memory) are
+    // seldom what a solver thinks of first: those senses go after the word's others.
+    // Only where the word is also a word of its own: not in CIS or DDS, nor a Roman numeral.
+    if (word.answer.size() <= kLongestAbbreviation &&
+        word.answer.find_first_not_of("IVXLCDM") != std::string::npos) {
+        std::vector<std::uint64_t> abbreviations;
+        bool plain = false;
+        for (const Source& s : word.sources) {
+            const auto& synset = SynsetOf(word, s.pos, s.sense.offset);
+            if (synset && Abbreviates(*synset, word.answer))
+                abbreviations.push_back(SenseKey(s.pos, s.sense.offset));
+            else if (s.base.empty())
+                plain = true;
+        }
+        if (plain && !abbreviations.empty())
+            std::stable_partition(word.sources.begin(), word.sources.end(), [&](const Source& s) {
+                return std::find(abbreviations.begin(), abbreviations.end(),
+                                 SenseKey(s.pos, s.sense.offset)) == abbreviations.end();
+            });
+    }
     // A past participle standing alone reads as the adjective it has become ("spoken words"),
     // while a draft made from its verb reads as a past tense ("Talked"); the counts tag its
     // uses in text under the verb. Its own adjective senses go first.
