@@ -311,6 +311,26 @@ TEST_F(WordNetDatabaseTest, InflectedWordsGetADraftThatAgrees) {
     for (const auto& c : cases) EXPECT_EQ(finder.FirstOwnCandidate(c.word), c.first) << c.word;
 }
 
+TEST_F(WordNetDatabaseTest, AdverbsAndNounsMadeFromASynonymAreWordsOfTheDictionary) {
+    // The rules would make "Nextly", "Goodly", "Afloatly", "Blestly", "Flocculentness" and
+    // "Peremptoriness" of the adjectives' synonyms.
+    for (const char* word :
+         {"ADJACENTLY", "ADEPTLY", "AIMLESSLY", "BLESSEDLY", "WOOLLINESS", "BOSSINESS"}) {
+        const auto found = finder.Candidates(word);
+        ASSERT_FALSE(found.empty()) << word;
+        for (const ClueCandidate& c : found) {
+            if (!c.baseForm.empty() || c.text.find(' ') != std::string::npos) continue;
+            const std::string folded = FoldSpelling(c.text);
+            if (folded.ends_with("LY")) {
+                EXPECT_TRUE(wordnet.Holds(folded, PartOfSpeech::kAdverb)) << word << ": " << c.text;
+            }
+            if (folded.ends_with("NESS")) {
+                EXPECT_TRUE(wordnet.Holds(folded, PartOfSpeech::kNoun)) << word << ": " << c.text;
+            }
+        }
+    }
+}
+
 TEST_F(WordNetDatabaseTest, NoDraftHoldsAPartOfTheAnswer) {
     const struct {
         const char* word;

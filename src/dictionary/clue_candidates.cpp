@@ -713,6 +713,14 @@ std::optional<std::string> ClueFinder::InflectPhrase(std::string_view phrase, Pa
     if (phrase.find(' ') == std::string_view::npos) {
         const auto form = inflector_.Inflect(phrase, pos, inflection);
         if (!form) return std::nullopt;
+        // An adverb or a noun made by a rule is offered only when the dictionary knows it: not
+        // "Nextly", "Alively" or "Obsceneness".
+        if (inflection == Inflection::kAdverb &&
+            !wordnet_.Holds(FoldSpelling(*form), PartOfSpeech::kAdverb))
+            return std::nullopt;
+        if (inflection == Inflection::kNess &&
+            !wordnet_.Holds(FoldSpelling(*form), PartOfSpeech::kNoun))
+            return std::nullopt;
         return Capitalized(*form);
     }
     switch (pos) {
