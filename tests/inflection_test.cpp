@@ -23,7 +23,7 @@ class InflectionTest : public ::testing::Test {
               "be", "have", "walk", "carry", "go", "lie", "beat"})
             db.Synset(verb, 'v', {verb}, {}, "a verb");
         for (const char* noun : {"child", "mouse", "goose", "leaf", "box", "berry", "woman",
-                                 "human", "scissors", "potato", "cooking"})
+                                 "human", "scissors", "potato", "cooking", "sheep", "cattle"})
             db.Synset(noun, 'n', {noun}, {}, "a noun");
         for (const char* adjective :
              {"happy", "tall", "big", "beautiful", "good", "simple", "narrow", "acid", "gentle",
@@ -115,6 +115,8 @@ TEST_F(InflectionTest, EachFormRegularAndIrregular) {
         {"woman", kNoun, kPlural, "women"},
         {"human", kNoun, kPlural, "humans"},
         {"scissors", kNoun, kPlural, std::nullopt},  // a plural already, or none
+        {"sheep", kNoun, kPlural, "sheep"},
+        {"Cattle", kNoun, kPlural, "Cattle"},
         {"cooking", kNoun, kPlural, std::nullopt},
         // Verbs: the past and the participle apart where the lists tell them apart.
         {"swim", kVerb, kPast, "swam"},

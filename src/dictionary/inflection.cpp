@@ -82,6 +82,11 @@ constexpr std::string_view kUnchangedPasts[] = {
     "UPSET", "FORECAST", "SHED",  "SET",  "PUT",   "CUT",  "HIT",       "LET",
     "SHUT",  "QUIT",     "SPLIT", "BET",  "BID",   "RID",  "SLIT",      "BEAT"};
 
+// Nouns whose plural is the word itself, or that have none (CATTLE, GENITALIA).
+constexpr std::string_view kUnchangedPlurals[] = {
+    "SHEEP", "DEER",     "CATTLE",     "MOOSE",     "SWINE",   "BISON",     "SALMON",
+    "TROUT", "AIRCRAFT", "SPACECRAFT", "OFFSPRING", "POULTRY", "LIVESTOCK", "GENITALIA"};
+
 // Nouns in -man whose plural is regular (the others go as MAN, MEN: WOMAN, CHAIRMAN).
 constexpr std::string_view kPluralMans[] = {"HUMAN",  "GERMAN", "ROMAN",   "SHAMAN",   "TALISMAN",
                                             "CAIMAN", "CAYMAN", "OTTOMAN", "DOBERMAN", "DRAGOMAN"};
@@ -253,7 +258,9 @@ std::optional<std::string> Inflector::Inflect(std::string_view word, PartOfSpeec
         switch (inflection) {
             case Inflection::kPlural:
                 if (EndsWith(folded, "ING")) return std::nullopt;
-                if (folded.ends_with("MAN") && !InList(kPluralMans, folded)) {
+                if (InList(kUnchangedPlurals, folded)) {
+                    out = folded;
+                } else if (folded.ends_with("MAN") && !InList(kPluralMans, folded)) {
                     out = folded.substr(0, folded.size() - 3) + "MEN";
                 } else if (folded.ends_with("SS") || folded.ends_with('X') ||
                            folded.ends_with('Z') || folded.ends_with("CH") ||
