@@ -453,7 +453,7 @@ TEST(QtDialogs, TheExportDialogFollowsAndReportsTheChosenFilter) {
         name->setText("sunday");
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const auto chosen = dialogs.ChooseFile(ExportDialogRequest({.folder = dir.path()}));
+    const auto chosen = dialogs.ChooseFile(ExportDialogRequest({.folder = dir.path(), .name = ""}));
     EXPECT_TRUE(seen);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->filter, 1);
