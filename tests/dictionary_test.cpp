@@ -185,6 +185,11 @@ MiniWordNet DraftsWordNet() {
     for (const char* verb : {"breathe", "cut", "cause", "move", "shake", "beat"})
         db.Synset(verb, 'v', {verb}, {}, "a verb");
     db.Exception('v', "beaten beat");
+    db.Synset("zebra", 'n', {"zebra"}, {},
+              "any of several fleet black-and-white striped African equines that graze");
+    db.Synset("spaniel", 'n', {"spaniel"}, {},
+              "any of several breeds of small to medium-sized gun dogs with a long silky coat");
+    for (const char* noun : {"equine", "breed", "dog"}) db.Synset(noun, 'n', {noun}, {}, "a noun");
     db.Synset("doe_1", 'n', {"DOE", "Department_of_Energy"}, {},
               "the federal department responsible for energy");
     db.Synset("doe_2", 'n', {"doe"}, {}, "mature female of mammals such as deer");
@@ -276,6 +281,14 @@ TEST_F(DraftRulesTest, SensesOfEveryPartOfSpeechInTheOrderOfTheirCounts) {
               (std::vector<std::string>{"Possessing or displaying courage", "Courageous",
                                         "Face and withstand with courage", "Face",
                                         "A North American Indian warrior"}));
+}
+
+TEST_F(DraftRulesTest, AKindNamedInThePluralTooLongToCutGivesOneOfIt) {
+    // Cut whole, the definition is still over 50 characters: one of the kind it names.
+    EXPECT_EQ(Texts("ZEBRA"),
+              (std::vector<std::string>{"Fleet black-and-white striped African equine"}));
+    // A range after "of" is never cut in two ("Breed of small"); "Breed" alone says too little.
+    EXPECT_EQ(Texts("SPANIEL"), (std::vector<std::string>{}));
 }
 
 TEST_F(DraftRulesTest, AnAbbreviationOfTheSameLettersComesAfterTheWord) {

@@ -81,6 +81,9 @@ constexpr std::string_view kAdjectivePrepositions[] = {"in",   "to",  "of",   "a
 constexpr std::string_view kObjectOpenings[] = {
     "a", "an", "the", "someone", "something", "oneself", "one's", "it", "them", "us", "him", "her"};
 
+// The words of "any of various ..." that say how many kinds there are.
+constexpr std::string_view kQuantityWords[] = {"various", "numerous", "several", "many", "diverse"};
+
 // The particles of phrasal verbs ("cut off").
 constexpr std::string_view kVerbParticles[] = {"up",   "down", "out", "off",    "away", "back",
                                                "over", "in",   "on",  "around", "along"};
@@ -749,6 +752,57 @@ std::optional<std::string> ClueFinder::InflectPhrase(std::string_view phrase, Pa
     return std::nullopt;
 }
 
+std::optional<std::string> ClueFinder::OneOfKind(std::string_view text) {
+    // "Any of various small songbirds of North America that ...": the kind, up to where a
+    // relative clause, a participle phrase, a comma or a parenthesis begins, so that nothing
+    // left has to agree with it; its head noun (before "of") made singular.
+    const std::vector<TextWord> words = WordsOf(text);
+    if (words.size() < 4 || WordText(text, words[0]) != "any" || WordText(text, words[1]) != "of")
+        return std::nullopt;
+    std::size_t first = 2;
+    if (InList(kQuantityWords, WordText(text, words[first]))) ++first;
+    std::size_t end = words.size();
+    std::size_t of = words.size();
+    for (std::size_t i = first + 1; i < words.size() && end == words.size(); ++i) {
+        const std::string word = WordText(text, words[i]);
+        const std::size_t gap = words[i - 1].start + words[i - 1].size;
+        const std::string after = i + 1 < words.size() ? WordText(text, words[i + 1]) : "";
+        const std::string before = WordText(text, words[i - 1]);
+        // "of the genus ...", "of North America" stay; an adverb begins what qualifies the kind
+        // ("vertebrates usually having scales").
+        const bool article = before == "of" && (word == "the" || word == "a" || word == "an");
+        const bool adverb =
+            (word.ends_with("ly") || classes_->IsForm(word, PartOfSpeech::kAdverb)) &&
+            !classes_->IsForm(word, PartOfSpeech::kNoun) &&
+            !classes_->IsForm(word, PartOfSpeech::kAdjective);
+        if (text.substr(gap, words[i].start - gap).find_first_of(",;:(") != std::string::npos ||
+            (IsFunctionWord(word) && word != "of" && !article) || adverb ||
+            ParticiplePhrase(word, before, after, *classes_)) {
+            end = i;
+        } else if (word == "of" && of == words.size()) {
+            of = i;
+        }
+    }
+    // "breeds of small to medium-sized dogs", "herbs of the genera Artemisia or Seriphidium": a
+    // list or a range within the phrase after "of" would be cut in two; that phrase goes.
+    if (end < words.size() && of < end) {
+        const std::string joint = WordText(text, words[end]);
+        if (joint == "to" || joint == "and" || joint == "or") end = of;
+    }
+    const std::size_t head = std::min(of, end) - 1;
+    if (head < first) return std::nullopt;
+    const std::string headWord = WordText(text, words[head]);
+    const auto singular = wordnet_.BaseForms(FoldSpelling(headWord), PartOfSpeech::kNoun);
+    if (singular.empty() || singular.front() == FoldSpelling(headWord)) return std::nullopt;
+    const std::size_t stop = words[end - 1].start + words[end - 1].size;
+    const std::string kind(text.substr(words[first].start, stop - words[first].start));
+    TextWord at = words[head];
+    at.start -= words[first].start;
+    const std::string one = Replaced(kind, at, LowerText(singular.front()));
+    if (ContentWords(one) < 2 || !EndsWhole(one, true, *classes_)) return std::nullopt;
+    return Capitalized(one);
+}
+
 std::optional<ClueFinder::Draft> ClueFinder::DefinitionDraft(Word& word, const std::string& text,
                                                              const std::string& base) {
     const std::string definition = WithoutEtc(text);
@@ -757,8 +811,13 @@ std::optional<ClueFinder::Draft> ClueFinder::DefinitionDraft(Word& word, const s
         return Draft{definition, kDefinitionTier, base};
     }
     // The longest cut that keeps the answer out.
-    const auto shortened = ShortenDefinition(
-        definition, *classes_, [&](std::string_view cut) { return !Leaks(word, cut); });
+    auto shortened = ShortenDefinition(definition, *classes_,
+                                       [&](std::string_view cut) { return !Leaks(word, cut); });
+    // "Any of various ..." too long to cut whole: one of the kind it names.
+    if (!shortened && base.empty())
+        if (const auto one = OneOfKind(definition))
+            shortened = ShortenDefinition(*one, *classes_,
+                                          [&](std::string_view cut) { return !Leaks(word, cut); });
     if (!shortened) return std::nullopt;
     const int tier = ContentWords(*shortened) <= kVagueContentWords ? kWeakTier : kShortenedTier;
     return Draft{*shortened, tier, base};

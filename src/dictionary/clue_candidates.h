@@ -84,6 +84,7 @@ class ClueFinder {
                                              Inflection inflection);
     std::optional<std::string> InflectNounPhrase(std::string_view text);
     std::optional<std::string> InflectVerbPhrase(std::string_view text, Inflection inflection);
+    std::optional<std::string> OneOfKind(std::string_view text);
     std::optional<Draft> DefinitionDraft(Word& word, const std::string& text,
                                          const std::string& base);
     bool Leaks(Word& word, std::string_view text);

@@ -126,18 +126,6 @@ std::string LastWord(std::string_view text) {
     return words.empty() ? std::string() : WordText(text, words.back());
 }
 
-// Whether a participle begins a phrase that may be cut away: after a noun that is no adjective
-// ("dessert containing cream", "mammal having webbed feet"), and for an -ed form only before a
-// function word ("fruit eaten as a vegetable", not "a flat heated surface").
-bool ParticiplePhrase(std::string_view word, std::string_view before, std::string_view after,
-                      WordClasses& classes) {
-    if (!IsParticiple(word, classes) || IsFunctionWord(before)) return false;
-    if (!classes.IsForm(before, PartOfSpeech::kNoun) ||
-        classes.IsForm(before, PartOfSpeech::kAdjective))
-        return false;
-    return word.ends_with("ing") || after.empty() || IsFunctionWord(after);
-}
-
 // Whether a relative clause in a shortened text is whole: a cut at a punctuation mark ends it
 // where the dictionary did; a cut between words leaves it whole only with two content words or
 // more after its relative word ("that forms images", not "where grass" or "when an irritant").
@@ -228,6 +216,15 @@ std::vector<TextWord> WordsOf(std::string_view text) {
 bool LooksLikeParticiple(std::string_view word) {
     return (word.size() > 4 && word.ends_with("ing")) ||
            (word.size() > 3 && word.ends_with("ed")) || InList(kIrregularParticiples, word);
+}
+
+bool ParticiplePhrase(std::string_view word, std::string_view before, std::string_view after,
+                      WordClasses& classes) {
+    if (!IsParticiple(word, classes) || IsFunctionWord(before)) return false;
+    if (!classes.IsForm(before, PartOfSpeech::kNoun) ||
+        classes.IsForm(before, PartOfSpeech::kAdjective))
+        return false;
+    return word.ends_with("ing") || after.empty() || IsFunctionWord(after);
 }
 
 bool IsFunctionWord(std::string_view word) {

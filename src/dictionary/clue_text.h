@@ -57,6 +57,12 @@ bool IsFunctionWord(std::string_view word);
 // "made", "written").
 bool LooksLikeParticiple(std::string_view word);
 
+// Whether a participle begins a phrase that may be cut away: after a noun that is no adjective
+// ("dessert containing cream", "mammal having webbed feet"), and for an -ed form only before a
+// function word ("fruit eaten as a vegetable", not "a flat heated surface").
+bool ParticiplePhrase(std::string_view word, std::string_view before, std::string_view after,
+                      WordClasses& classes);
+
 // The definition of a gloss: the text before the first ";", without the examples it quotes or a
 // leading parenthesis, in Windows-1252 with a capital first letter; empty when nothing is left.
 std::string DefinitionText(std::string_view gloss);
