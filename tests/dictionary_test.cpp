@@ -320,11 +320,11 @@ TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
         // The verbs of a relative clause agree with the plural, those joined to the first too.
         {"COBBLERS", {"People who make or repair shoes"}},
         {"GROCERS", {"People who sell fish and chips"}},
-        // One person has no plural: CHANDLER the writer gives CHANDLERS nothing.
+        // One person has no plural, and is no kind of writer: CHANDLER the writer gives
+        // CHANDLERS nothing, CHANDLER its definition only.
         {"CHANDLERS", {"Dealers in provisions and supplies"}},
         {"CHANDLER",
-         {"United States writer of detective thrillers", "Kind of writer",
-          "A dealer in provisions and supplies"}},
+         {"United States writer of detective thrillers", "A dealer in provisions and supplies"}},
         // The verb's past, participle, -ing and third person, its broader verb last;
         // "traveled" as American English spells it.
         {"SWAM", {"Traveled through water", "The children ___ across the river", "Traveled"}},

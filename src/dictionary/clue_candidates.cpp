@@ -944,10 +944,11 @@ void ClueFinder::SenseDrafts(Word& word, const Source& source, const Synset& syn
     flush(kBlankTier);
     if (stopped) return;
 
-    // The broader senses: the first two, since one may hold the answer ("salmonid").
+    // The broader senses: the first two, since one may hold the answer ("salmonid"). One
+    // person or place is no kind of what it is an instance of (Chandler, the writer).
     std::size_t broader = 0;
     for (const SynsetPointer& pointer : synset.pointers) {
-        if (pointer.symbol != "@" && pointer.symbol != "@i") continue;
+        if (pointer.symbol != "@") continue;
         if (pos != PartOfSpeech::kNoun && pos != PartOfSpeech::kVerb) break;
         if (++broader > 2) break;
         const auto hypernym = wordnet_.ReadSynset(pointer.pos, pointer.offset);
