@@ -185,6 +185,10 @@ MiniWordNet DraftsWordNet() {
     for (const char* verb : {"breathe", "cut", "cause", "move", "shake", "beat"})
         db.Synset(verb, 'v', {verb}, {}, "a verb");
     db.Exception('v', "beaten beat");
+    db.Synset("abet_1", 'v', {"abet"}, {}, "assist or encourage, usually in some wrongdoing");
+    db.Synset("abet_2", 'v', {"abet", "assist"}, {}, "give help");
+    db.Synset("encourage", 'v', {"encourage"}, {}, "inspire with confidence");
+    db.Synset("ting", 'n', {"ting"}, {}, "a light clear metallic sound");
     db.Synset("zebra", 'n', {"zebra"}, {},
               "any of several fleet black-and-white striped African equines that graze");
     db.Synset("spaniel", 'n', {"spaniel"}, {},
@@ -342,6 +346,9 @@ TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
         // object. One after "to" may belong to an infinitive: not sure, the base form's draft.
         {"HICCUPED", {"Breathed spasmodically, and made a sound"}},
         {"BISECTS", {"Cuts in half or cuts in two"}},
+        // After a comma, what is no verb ends the list of verbs.
+        {"ABETTED",
+         {"Assisted or encouraged, usually in some wrongdoing", "Assisted", "Give help"}},
         {"ROCKS", {"Cause to move or shake the ground"}},
         {"STRAPPED", {"Beat with a whip"}},
         // A participle that is an adjective of its own reads as the adjective first, though
@@ -384,6 +391,10 @@ TEST_F(DraftRulesTest, NoDraftHoldsAPartOfTheAnswer) {
         {"FARMER", {"Granger"}},
         // HUNGER, a form derived from the answer.
         {"HUNGRY", {"Not full"}},
+        // The words of an inflected answer are those of its base: PACK is one of BACKPACKS,
+        // TING no word of ABETTING, whatever "Assisting" holds.
+        {"BACKPACKS", {"Knapsacks", "Rucksacks", "Haversacks"}},
+        {"ABETTING", {"Assisting", "Give help"}},
         // BAKES, a form of BAKE inside the answer; MAKER is no word of BAKER.
         {"BAKER", {"Bread maker"}},
         // FALLS, a form of FALL inside the answer.

@@ -400,13 +400,15 @@ bool ClueFinder::Derived(Word& word, const std::string& run) {
 
 const std::vector<std::string>& ClueFinder::AnswerParts(Word& word) {
     if (word.parts) return *word.parts;
-    // Every stretch of four letters or more inside the answer; which of them are words is asked
-    // only when a draft's word holds one.
+    // Every stretch of four letters or more inside the answer, or inside its base forms when it
+    // is inflected: TING is no word of ABETTING ("Assisting"), PACK is one of BACKPACKS. Which of
+    // them are words is asked only when a draft's word holds one.
     word.parts.emplace();
-    const std::string& answer = word.answer;
-    for (std::size_t size = 4; size < answer.size(); ++size)
-        for (std::size_t at = 0; at + size <= answer.size(); ++at)
-            word.parts->push_back(answer.substr(at, size));
+    for (const std::string& stem :
+         word.bases.empty() ? std::vector<std::string>{word.answer} : word.bases)
+        for (std::size_t size = 4; size < stem.size(); ++size)
+            for (std::size_t at = 0; at + size <= stem.size(); ++at)
+                word.parts->push_back(stem.substr(at, size));
     return *word.parts;
 }
 
@@ -630,8 +632,11 @@ std::optional<std::string> ClueFinder::InflectVerbPhrase(std::string_view text,
             break;
         }
         if (j >= words.size() ||
-            !wordnet_.Holds(FoldSpelling(WordText(body, words[j])), PartOfSpeech::kVerb))
+            !wordnet_.Holds(FoldSpelling(WordText(body, words[j])), PartOfSpeech::kVerb)) {
+            // After a comma, what is no verb ends the list: "encourage, usually in ...".
+            if (j == i) break;
             return std::nullopt;
+        }
         verbs.push_back(j);
         i = j + 1;
         if (i < words.size() && InList(kVerbParticles, WordText(body, words[i]))) ++i;
