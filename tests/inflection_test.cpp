@@ -22,12 +22,13 @@ class InflectionTest : public ::testing::Test {
              {"swim", "eat", "take", "come", "travel", "control", "learn", "address", "set", "stop",
               "be", "have", "walk", "carry", "go", "lie", "beat"})
             db.Synset(verb, 'v', {verb}, {}, "a verb");
-        for (const char* noun : {"child", "mouse", "goose", "leaf", "box", "berry", "woman",
-                                 "human", "scissors", "potato", "cooking", "sheep", "cattle"})
+        for (const char* noun :
+             {"child", "mouse", "goose", "leaf", "box", "berry", "woman", "human", "scissors",
+              "potato", "cooking", "sheep", "cattle", "fondness", "witness", "footwear"})
             db.Synset(noun, 'n', {noun}, {}, "a noun");
         for (const char* adjective :
              {"happy", "tall", "big", "beautiful", "good", "simple", "narrow", "acid", "gentle",
-              "grouchy", "dark", "true", "full", "basic", "tired"})
+              "grouchy", "dark", "true", "full", "basic", "tired", "fond"})
             db.Synset(adjective, 'a', {adjective}, {}, "an adjective");
         for (const char* line : {"swam swim",
                                  "swum swim",
@@ -117,6 +118,10 @@ TEST_F(InflectionTest, EachFormRegularAndIrregular) {
         {"scissors", kNoun, kPlural, std::nullopt},  // a plural already, or none
         {"sheep", kNoun, kPlural, "sheep"},
         {"Cattle", kNoun, kPlural, "Cattle"},
+        // A quality and a kind of goods have none; WITNESS is no quality of WIT.
+        {"fondness", kNoun, kPlural, std::nullopt},
+        {"footwear", kNoun, kPlural, std::nullopt},
+        {"witness", kNoun, kPlural, "witnesses"},
         {"cooking", kNoun, kPlural, std::nullopt},
         // Verbs: the past and the participle apart where the lists tell them apart.
         {"swim", kVerb, kPast, "swam"},

@@ -232,6 +232,18 @@ std::optional<std::string> Inflector::Irregular(std::string_view folded, PartOfS
     return std::nullopt;
 }
 
+bool Inflector::Uncountable(const std::string& folded) {
+    // FOOTWEAR, TABLEWARE: kinds of goods.
+    if (folded.size() > 4 && (folded.ends_with("WEAR") || folded.ends_with("WARE"))) return true;
+    // FONDNESS, INKINESS: the quality of an adjective (not WITNESS or BUSINESS).
+    if (!folded.ends_with("NESS") || folded.size() < 7) return false;
+    std::string adjective = folded.substr(0, folded.size() - 4);
+    if (wordnet_.Holds(adjective, PartOfSpeech::kAdjective)) return true;
+    if (!adjective.ends_with('I')) return false;
+    adjective.back() = 'Y';
+    return wordnet_.Holds(adjective, PartOfSpeech::kAdjective);
+}
+
 std::optional<std::string> Inflector::Inflect(std::string_view word, PartOfSpeech pos,
                                               Inflection inflection) {
     if (!InflectionOf(pos, inflection) || word.empty()) return std::nullopt;
@@ -258,6 +270,7 @@ std::optional<std::string> Inflector::Inflect(std::string_view word, PartOfSpeec
         switch (inflection) {
             case Inflection::kPlural:
                 if (EndsWith(folded, "ING")) return std::nullopt;
+                if (Uncountable(folded)) return std::nullopt;
                 if (InList(kUnchangedPlurals, folded)) {
                     out = folded;
                 } else if (folded.ends_with("MAN") && !InList(kPluralMans, folded)) {

@@ -42,6 +42,8 @@ class Inflector {
                                        Inflection inflection);
 
   private:
+    // Whether a folded noun names a quality or a kind of goods, which has no plural.
+    bool Uncountable(const std::string& folded);
     std::optional<std::string> Irregular(std::string_view folded, PartOfSpeech pos,
                                          Inflection inflection);
 
