@@ -185,6 +185,9 @@ MiniWordNet DraftsWordNet() {
     for (const char* verb : {"breathe", "cut", "cause", "move", "shake", "beat"})
         db.Synset(verb, 'v', {verb}, {}, "a verb");
     db.Exception('v', "beaten beat");
+    db.Synset("boot", 'n', {"boot"}, {}, "footwear that covers the whole foot");
+    db.Synset("footwear", 'n', {"footwear"}, {}, "clothing worn on a person's feet");
+    db.Synset("cover", 'v', {"cover"}, {}, "provide with a covering");
     db.Synset("abet_1", 'v', {"abet"}, {}, "assist or encourage, usually in some wrongdoing");
     db.Synset("abet_2", 'v', {"abet", "assist"}, {}, "give help");
     db.Synset("encourage", 'v', {"encourage"}, {}, "inspire with confidence");
@@ -324,6 +327,8 @@ TEST_F(DraftRulesTest, EachInflectionGetsDraftsOfItsOwnForm) {
         // The verbs of a relative clause agree with the plural, those joined to the first too.
         {"COBBLERS", {"People who make or repair shoes"}},
         {"GROCERS", {"People who sell fish and chips"}},
+        // Goods stand as they are, and so does their verb.
+        {"BOOTS", {"Footwear that covers the whole foot"}},
         // One person has no plural, and is no kind of writer: CHANDLER the writer gives
         // CHANDLERS nothing, CHANDLER its definition only.
         {"CHANDLERS", {"Dealers in provisions and supplies"}},

@@ -118,9 +118,9 @@ TEST_F(InflectionTest, EachFormRegularAndIrregular) {
         {"scissors", kNoun, kPlural, std::nullopt},  // a plural already, or none
         {"sheep", kNoun, kPlural, "sheep"},
         {"Cattle", kNoun, kPlural, "Cattle"},
-        // A quality and a kind of goods have none; WITNESS is no quality of WIT.
-        {"fondness", kNoun, kPlural, std::nullopt},
-        {"footwear", kNoun, kPlural, std::nullopt},
+        // A quality and a kind of goods stand as they are; WITNESS is no quality of WIT.
+        {"fondness", kNoun, kPlural, "fondness"},
+        {"footwear", kNoun, kPlural, "footwear"},
         {"witness", kNoun, kPlural, "witnesses"},
         {"cooking", kNoun, kPlural, std::nullopt},
         // Verbs: the past and the participle apart where the lists tell them apart.

@@ -545,8 +545,10 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
             after = WordsOf(rest);
         }
     }
-    // A relative clause's verb agrees with the plural: "supports that consist".
-    for (std::size_t i = 0; i + 1 < after.size(); ++i) {
+    // A relative clause's verb agrees with the plural: "supports that consist"; not with a
+    // quality or goods that stand as they are ("footwear that covers").
+    const bool uncountable = inflector_.Uncountable(headFolded);
+    for (std::size_t i = 0; i + 1 < after.size() && !uncountable; ++i) {
         const std::string word = WordText(rest, after[i]);
         if (word != "that" && word != "which" && word != "who") {
             if (i == 0) continue;

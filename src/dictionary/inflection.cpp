@@ -270,8 +270,7 @@ std::optional<std::string> Inflector::Inflect(std::string_view word, PartOfSpeec
         switch (inflection) {
             case Inflection::kPlural:
                 if (EndsWith(folded, "ING")) return std::nullopt;
-                if (Uncountable(folded)) return std::nullopt;
-                if (InList(kUnchangedPlurals, folded)) {
+                if (InList(kUnchangedPlurals, folded) || Uncountable(folded)) {
                     out = folded;
                 } else if (folded.ends_with("MAN") && !InList(kPluralMans, folded)) {
                     out = folded.substr(0, folded.size() - 3) + "MEN";

@@ -41,9 +41,11 @@ class Inflector {
     std::optional<std::string> Inflect(std::string_view word, PartOfSpeech pos,
                                        Inflection inflection);
 
-  private:
-    // Whether a folded noun names a quality or a kind of goods, which has no plural.
+    // Whether a folded noun names a quality or a kind of goods, which has no plural: it stands
+    // as it is for many ("Fondness" for AFFECTIONS).
     bool Uncountable(const std::string& folded);
+
+  private:
     std::optional<std::string> Irregular(std::string_view folded, PartOfSpeech pos,
                                          Inflection inflection);
 
