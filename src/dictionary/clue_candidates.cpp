@@ -487,11 +487,8 @@ std::optional<std::string> ClueFinder::InflectNounPhrase(std::string_view text) 
               (following.empty() || IsFunctionWord(following)))) &&
             !classes_->IsForm(word, PartOfSpeech::kNoun);
         // An adverb after the head begins what qualifies it ("mammal usually having").
-        const bool adverb =
-            (word.ends_with("ly") || classes_->IsForm(word, PartOfSpeech::kAdverb)) &&
-            !classes_->IsForm(word, PartOfSpeech::kNoun) &&
-            !classes_->IsForm(word, PartOfSpeech::kAdjective);
-        if (IsFunctionWord(word) || participle || adverb || gap.find_first_of(",(;:") != gap.npos) {
+        if (IsFunctionWord(word) || participle || OnlyAdverb(word, *classes_) ||
+            gap.find_first_of(",(;:") != gap.npos) {
             head = i - 1;
             break;
         }
@@ -725,11 +722,10 @@ std::optional<std::string> ClueFinder::InflectPhrase(std::string_view phrase, Pa
         if (!form) return std::nullopt;
         // An adverb or a noun made by a rule is offered only when the dictionary knows it: not
         // "Nextly", "Alively" or "Obsceneness".
-        if (inflection == Inflection::kAdverb &&
-            !wordnet_.Holds(FoldSpelling(*form), PartOfSpeech::kAdverb))
-            return std::nullopt;
-        if (inflection == Inflection::kNess &&
-            !wordnet_.Holds(FoldSpelling(*form), PartOfSpeech::kNoun))
+        if ((inflection == Inflection::kAdverb || inflection == Inflection::kNess) &&
+            !wordnet_.Holds(FoldSpelling(*form), inflection == Inflection::kAdverb
+                                                     ? PartOfSpeech::kAdverb
+                                                     : PartOfSpeech::kNoun))
             return std::nullopt;
         return Capitalized(*form);
     }
@@ -778,12 +774,8 @@ std::optional<std::string> ClueFinder::OneOfKind(std::string_view text) {
         // "of the genus ...", "of North America" stay; an adverb begins what qualifies the kind
         // ("vertebrates usually having scales").
         const bool article = before == "of" && (word == "the" || word == "a" || word == "an");
-        const bool adverb =
-            (word.ends_with("ly") || classes_->IsForm(word, PartOfSpeech::kAdverb)) &&
-            !classes_->IsForm(word, PartOfSpeech::kNoun) &&
-            !classes_->IsForm(word, PartOfSpeech::kAdjective);
         if (text.substr(gap, words[i].start - gap).find_first_of(",;:(") != std::string::npos ||
-            (IsFunctionWord(word) && word != "of" && !article) || adverb ||
+            (IsFunctionWord(word) && word != "of" && !article) || OnlyAdverb(word, *classes_) ||
             ParticiplePhrase(word, before, after, *classes_)) {
             end = i;
         } else if (word == "of" && of == words.size()) {

@@ -227,6 +227,12 @@ bool ParticiplePhrase(std::string_view word, std::string_view before, std::strin
     return word.ends_with("ing") || after.empty() || IsFunctionWord(after);
 }
 
+bool OnlyAdverb(std::string_view word, WordClasses& classes) {
+    return (word.ends_with("ly") || classes.IsForm(word, PartOfSpeech::kAdverb)) &&
+           !classes.IsForm(word, PartOfSpeech::kNoun) &&
+           !classes.IsForm(word, PartOfSpeech::kAdjective);
+}
+
 bool IsFunctionWord(std::string_view word) {
     static const std::unordered_set<std::string_view> words(std::begin(kFunctionWords),
                                                             std::end(kFunctionWords));

@@ -63,6 +63,10 @@ bool LooksLikeParticiple(std::string_view word);
 bool ParticiplePhrase(std::string_view word, std::string_view before, std::string_view after,
                       WordClasses& classes);
 
+// Whether a word (small letters) is an adverb and neither a noun nor an adjective: after a noun
+// it begins what qualifies it ("mammal usually having", "vertebrates mostly living").
+bool OnlyAdverb(std::string_view word, WordClasses& classes);
+
 // The definition of a gloss: the text before the first ";", without the examples it quotes or a
 // leading parenthesis, in Windows-1252 with a capital first letter; empty when nothing is left.
 std::string DefinitionText(std::string_view gloss);
